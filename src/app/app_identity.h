@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmorax {
+
+inline constexpr std::string_view kAppTitle = "Velmorax";
+inline constexpr int kVersionMajor = 2;
+inline constexpr int kVersionMinor = 9;
+inline constexpr int kVersionRevision = 6;
+
+// "2.9.6"
+inline std::string versionNumber() {
+    return std::to_string(kVersionMajor) + '.' + std::to_string(kVersionMinor) + '.' +
+           std::to_string(kVersionRevision);
+}
+
+// The main window's caption once the game directory checks out: "Velmorax V2.9.6".
+inline std::string versionedCaption() {
+    return std::string(kAppTitle) + " V" + versionNumber();
+}
+
+} // namespace velmorax

@@ -1,0 +1,49 @@
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "platform/key_capture.h"
+#include "platform/paths.h"
+#include "platform/qt_launcher.h"
+#include "platform/qt_prompts.h"
+#include "platform/qt_text.h"
+#include "platform/run_state.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+// Stands in for the key window until it exists.
+class NoKeyCapture final : public velmorax::KeyCapture {
+public:
+    std::string captureKey() override { return {}; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmorax"));
+
+    velmorax::RunState state;
+    state.workingDir = velmorax::withTrailingSeparator(
+        velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
+    velmorax::QtPrompts prompts;
+    velmorax::QtLauncher launcher;
+    NoKeyCapture keyCapture;
+
+    const auto locateGameDir = [&prompts] {
+        prompts.show(
+            {"Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!",
+             "Fehler", velmorax::Buttons::Ok, velmorax::Icon::Error});
+        return false;
+    };
+    const velmorax::StartupResult startup =
+        velmorax::runStartup(state, prompts, launcher, locateGameDir);
+    if (!startup.showMainWindow) {
+        return 0;
+    }
+    velmorax::MainWindow mainWindow(state, prompts, launcher, keyCapture);
+    mainWindow.setWindowTitle(velmorax::toQString(startup.caption));
+    mainWindow.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/window_set.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace velmorax {
+
+// The main window "start": a column of buttons that open the script windows and the editor.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(RunState& state, Prompts& prompts, Launcher& launcher, KeyCapture& keyCapture);
+
+    WindowSet& windows() { return m_windows; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* addButton(const char* name, const QString& caption, const QString& tooltip);
+    void endRun();
+
+    Prompts& m_prompts;
+    WindowSet m_windows;
+};
+
+} // namespace velmorax

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <typeindex>
+
+namespace velmorax {
+
+class KeyCapture;
+class Launcher;
+class Prompts;
+class WindowSet;
+struct RunState;
+
+// What every window of the program is given.
+struct WindowServices {
+    RunState& state;
+    Prompts& prompts;
+    Launcher& launcher;
+    KeyCapture& keyCapture;
+    WindowSet& windows;
+};
+
+// Keeps the one instance of each modeless window. A window that was closed (and so deleted)
+// is created afresh by the next show.
+class WindowSet {
+public:
+    WindowSet(WindowServices services, QWidget* owner)
+        : m_services(services)
+        , m_owner(owner) {}
+
+    // Shows the window of the given class, creating it when none is open. The class is
+    // constructed as Window(WindowServices&, QWidget* parent).
+    template <class Window> Window* show() {
+        QPointer<QWidget>& slot = m_windows[std::type_index(typeid(Window))];
+        if (slot.isNull()) {
+            slot = new Window(m_services, m_owner);
+        }
+        slot->show();
+        slot->raise();
+        slot->activateWindow();
+        return static_cast<Window*>(slot.data());
+    }
+
+    // The open instance of a window, or null.
+    template <class Window> Window* find() const {
+        const auto it = m_windows.find(std::type_index(typeid(Window)));
+        return it == m_windows.end() ? nullptr : static_cast<Window*>(it->second.data());
+    }
+
+    WindowServices& services() { return m_services; }
+
+private:
+    WindowServices m_services;
+    QWidget* m_owner;
+    std::map<std::type_index, QPointer<QWidget>> m_windows;
+};
+
+} // namespace velmorax

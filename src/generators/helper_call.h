@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/launcher.h"
+#include "platform/prompts.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velmorax {
+
+// One start of a helper program in the bin folder: its file name and its arguments.
+struct HelperCall {
+    struct Argument {
+        std::string text;
+        bool quoted = false; // shown in double quotes in the command-line text
+        bool operator==(const Argument&) const = default;
+    };
+
+    std::string program; // file name inside bin, for example "Chatscript.sub"
+    std::vector<Argument> arguments;
+    bool generator = true; // a generator's path is followed by one extra blank
+
+    // The argument list handed to the process, one entry per argument, without quotes.
+    std::vector<std::string> argumentList() const;
+    // The program's own description of the call, for example
+    // bin\Radioscript.sub  "13" F5 3 2
+    std::string commandLine() const;
+};
+
+// The eleven numbers of a purchase, in command-line order.
+struct BuyCodes {
+    int pistol = 0;
+    int shotgun = 0;
+    int submachineGun = 0;
+    int rifle = 0;
+    int machineGun = 0;
+    int armour = 0;
+    int flashbang = 0;
+    int heGrenade = 0;
+    int smokeGrenade = 0;
+    int defuseKit = 0;
+    int nightVision = 0;
+
+    std::array<int, 11> inOrder() const;
+    bool operator==(const BuyCodes&) const = default;
+};
+
+HelperCall setupCall();
+// mode 1 sends to the own team, mode 2 to all players.
+HelperCall chatCall(int mode, const std::string& key, const std::string& text,
+                    const std::string& scriptName);
+HelperCall radioCall(int position, const std::string& key, int menu, int item);
+HelperCall buyCall(const std::string& key, const BuyCodes& codes);
+HelperCall otherCall(int action, const std::string& key);
+
+// Starts a helper relative to the working directory, without waiting. Returns whether it
+// started.
+bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir);
+
+// The message shown when a helper program cannot be started.
+Message helperNotStartedMessage(const HelperCall& call);
+
+} // namespace velmorax

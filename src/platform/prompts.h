@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace velmorax {
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { None, Warning, Question, Information, Error };
+enum class Answer { Ok, Yes, No };
+
+// A modal message box. An empty title shows the application title. Lines are separated by a
+// single carriage return.
+struct Message {
+    std::string text;
+    std::string title;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+
+    bool operator==(const Message&) const = default;
+};
+
+// The only way a flow talks to the player.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual Answer show(const Message& message) = 0;
+};
+
+} // namespace velmorax

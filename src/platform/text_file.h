@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmorax {
+
+// The outcome of a file operation. Errors come back as values; the window decides which
+// message to show.
+struct IoResult {
+    bool ok = true;
+    std::string detail; // a short English description of what failed, for diagnostics
+
+    static IoResult success() { return {}; }
+    static IoResult failure(std::string detail) { return {false, std::move(detail)}; }
+    explicit operator bool() const { return ok; }
+};
+
+inline constexpr std::string_view kCrLf = "\r\n";
+
+// A path from UTF-8 text, on every platform.
+std::filesystem::path pathFromUtf8(const std::string& utf8);
+std::string pathToUtf8(const std::filesystem::path& path);
+
+// Reads the raw bytes of a file; nothing when it cannot be opened or read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+// Reads a text file in the system code page into UTF-8.
+std::optional<std::string> readTextFile(const std::filesystem::path& path);
+
+// Splits text into lines. A line ends at CR LF, at CR or at LF; the line ends are not part of
+// the lines. Text after the last line end is a line of its own; nothing after it gives none.
+std::vector<std::string> splitLines(std::string_view text);
+
+// Joins lines, each followed by CR LF.
+std::string joinLinesCrLf(const std::vector<std::string>& lines);
+
+// Reads comma-delimited fields: blanks before a field are skipped; a field ends at a comma or
+// at a line end (CR LF, CR or LF); a field that begins with a double quote runs to the next
+// double quote, which ends it, and the quotes are not part of it. After a closing quote the
+// rest up to the next comma or line end is passed over. Works on a view without copying.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text)
+        : m_text(text) {}
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    std::string_view next();
+
+private:
+    void skipDelimiter();
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// The first field of a file in the system code page, as UTF-8. Nothing when the file cannot be
+// opened or read, or is empty.
+std::optional<std::string> readFirstField(const std::filesystem::path& path);
+
+// Appends UTF-8 text to a file in the system code page with one write. The file is created
+// when missing. Either the whole text is added or the file is left as it was.
+IoResult appendText(const std::filesystem::path& path, std::string_view utf8);
+
+// Replaces a file with UTF-8 text in the system code page. The text goes to a temporary file
+// in the same folder, which is then renamed over the old one, so a failure never leaves half
+// a file behind.
+IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8);
+
+} // namespace velmorax

@@ -1,0 +1,129 @@
+# Shared steps of the end-to-end tests: a private X server with a window manager, a working
+# directory with a game folder, and waiting for windows and files instead of sleeping.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/velmorax-e2e.XXXXXX)
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n "${DISPLAY:-}" ]]; then
+        echo "windows on screen:" >&2
+        xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  /' >&2 || true
+    fi
+    exit 1
+}
+
+# Waits until a command succeeds, for at most $1 seconds.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# Starts Xvfb on a free display and a window manager on it.
+start_x() {
+    local display_file="$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    E2E_PIDS+=($!)
+    wait_until 20 test -s "$display_file" || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$display_file")"
+    openbox --sm-disable >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK || fail "window manager did not start"
+    wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "window manager did not start"
+}
+
+# Makes a working directory with a game folder. Sets WORK and GAME.
+make_work_dir() {
+    WORK="$E2E_TMP/work"
+    GAME="$E2E_TMP/Half-Life/cstrike"
+    mkdir -p "$WORK" "$GAME"
+    printf 'bind "w" "+forward"\r\nbind "MOUSE1" "+attack"\r\n' >"$GAME/config.cfg"
+}
+
+# Points the PathStore at the game folder and writes an alias file with the given marker.
+store_game_dir() {
+    printf '%s/\r\n' "$GAME" >"$WORK/velmorax.cfg"
+    if [[ -n "${1:-}" ]]; then
+        printf '%s\r\nalias x y\r\n' "$1" >"$GAME/velmalias.cfg"
+    fi
+}
+
+# Puts recording stand-ins for the helper programs into bin/.
+install_recorders() {
+    mkdir -p "$WORK/bin"
+    local name
+    for name in Setup Chatscript Radioscript Kaufscript Anderescript; do
+        cp "$E2E_RECORDER" "$WORK/bin/$name.sub"
+    done
+}
+
+# Starts the program in the working directory. Sets APP_PID.
+start_app() {
+    (cd "$WORK" && exec "$VELMORAX") >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+    E2E_PIDS+=("$APP_PID")
+}
+
+# Waits for a visible window with exactly this title and prints its id.
+wait_window() {
+    local title=$1 seconds=${2:-30} id=""
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS < deadline)); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "window '$title' did not appear"
+}
+
+# Waits until no visible window has this title.
+wait_window_gone() {
+    wait_until "${2:-30}" sh -c "! xdotool search --onlyvisible --name '^$1\$'" ||
+        fail "window '$1' did not close"
+}
+
+# Gives a window the focus and sends it keys.
+send_keys() {
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
+    xdotool key --clearmodifiers --delay 50 "$@"
+}
+
+# Clicks the centre of a window's child area given in window coordinates.
+click_at() {
+    local id=$1 x=$2 y=$3
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+    xdotool mousemove --window "$id" "$x" "$y" click 1
+}
+
+wait_file_contains() {
+    local file=$1 text=$2
+    wait_until "${3:-30}" grep -qF -- "$text" "$file" || fail "$file does not contain '$text'"
+}
+
+app_running() {
+    kill -0 "$APP_PID" 2>/dev/null
+}

@@ -1,0 +1,143 @@
+#include "app/startup.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace velmorax {
+namespace {
+
+using test::RecordingLauncher;
+using test::ScriptedPrompts;
+using test::TempDir;
+
+const Message kSetupNotice{"Führe Setup aus!", "Aktualisiere velmalias.cfg", Buttons::Ok,
+                           Icon::None};
+const Message kSetupMissing{"Konnte Datei bin\\Setup.sub nicht finden!",
+                            "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
+
+class Startup : public testing::Test {
+protected:
+    Startup() { state.workingDir = work.dirText(); }
+
+    // A PathStore pointing at the game folder, and an alias file with the given bytes.
+    void prepare(const std::string& aliasBytes) {
+        work.write("velmorax.cfg", game.dirText() + "\r\n");
+        game.write("velmalias.cfg", aliasBytes);
+    }
+
+    StartupResult run() {
+        return runStartup(state, prompts, launcher, [this] {
+            ++locateCalls;
+            return locateResult;
+        });
+    }
+
+    TempDir work;
+    TempDir game;
+    RunState state;
+    ScriptedPrompts prompts;
+    RecordingLauncher launcher;
+    int locateCalls = 0;
+    bool locateResult = true;
+};
+
+TEST_F(Startup, currentAliasFileShowsVersionAndRunsNoSetup) {
+    prepare("#18\r\nalias x y\r\n");
+    const StartupResult result = run();
+    EXPECT_TRUE(result.showMainWindow);
+    EXPECT_EQ(result.caption, "Velmorax V2.9.6");
+    EXPECT_EQ(state.gameDir, game.dirText());
+    EXPECT_TRUE(launcher.calls.empty());
+}
+
+TEST_F(Startup, markerFollowedByCommaIsCurrent) {
+    prepare("#18,anything else\r\n");
+    EXPECT_EQ(run().caption, "Velmorax V2.9.6");
+    EXPECT_TRUE(launcher.calls.empty());
+}
+
+TEST_F(Startup, outdatedAliasFileAsksThenRunsSetupAndShowsVersion) {
+    prepare("#17\r\n");
+    prompts.expect(kSetupNotice);
+    EXPECT_EQ(run().caption, "Velmorax V2.9.6");
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0].program, binPath(work.dirText(), "Setup.sub"));
+    EXPECT_TRUE(launcher.calls[0].arguments.empty());
+}
+
+TEST_F(Startup, markerComparisonIsExact) {
+    for (const std::string bytes : {"#18 \r\n", " #180\r\n", "#1\r\n"}) {
+        prepare(bytes);
+        prompts.expect(kSetupNotice);
+        run();
+    }
+    EXPECT_EQ(launcher.calls.size(), 3u);
+}
+
+TEST_F(Startup, missingOrEmptyAliasFileRunsSetupSilently) {
+    work.write("velmorax.cfg", game.dirText() + "\r\n");
+    EXPECT_EQ(run().caption, "Velmorax");
+    game.write("velmalias.cfg", "");
+    EXPECT_EQ(run().caption, "Velmorax");
+    EXPECT_EQ(launcher.calls.size(), 2u);
+}
+
+TEST_F(Startup, unreadableAliasFileRunsSetupSilently) {
+    prepare("#18\r\n");
+    std::filesystem::remove(game.file("velmalias.cfg"));
+    std::filesystem::create_directory(game.file("velmalias.cfg"));
+    EXPECT_EQ(run().caption, "Velmorax");
+    EXPECT_EQ(launcher.calls.size(), 1u);
+}
+
+TEST_F(Startup, pathStoreWithoutSeparatorMissesTheAliasFile) {
+    game.write("velmalias.cfg", "#18\r\n");
+    std::string dir = game.dirText();
+    dir.pop_back();
+    work.write("velmorax.cfg", dir + "\r\n");
+    EXPECT_EQ(run().caption, "Velmorax");
+    EXPECT_EQ(state.gameDir, dir);
+    EXPECT_EQ(launcher.calls.size(), 1u);
+}
+
+TEST_F(Startup, pathStoreIsReadUpToTheFirstComma) {
+    work.write("velmorax.cfg", game.dirText() + ",rest\r\n");
+    game.write("velmalias.cfg", "#18\r\n");
+    EXPECT_EQ(run().caption, "Velmorax V2.9.6");
+    EXPECT_EQ(state.gameDir, game.dirText());
+}
+
+TEST_F(Startup, missingOrEmptyPathStoreRunsTheDiscoveryOnly) {
+    const StartupResult missing = run();
+    EXPECT_EQ(missing.caption, "Velmorax");
+    EXPECT_TRUE(missing.showMainWindow);
+    for (const std::string bytes : {"", "\r\n", ",x\r\n"}) {
+        work.write("velmorax.cfg", bytes);
+        locateResult = false;
+        EXPECT_FALSE(run().showMainWindow) << bytes;
+    }
+    EXPECT_EQ(locateCalls, 4);
+    EXPECT_EQ(state.gameDir, "nichts");
+    EXPECT_TRUE(launcher.calls.empty());
+}
+
+TEST_F(Startup, setupThatCannotStartIsReportedAndTheRunGoesOn) {
+    prepare("#17\r\n");
+    launcher.startSucceeds = false;
+    prompts.expect(kSetupNotice).expect(kSetupMissing);
+    EXPECT_TRUE(run().showMainWindow);
+}
+
+TEST(ConfirmQuit, asksAndFollowsTheAnswer) {
+    const Message question{"Wollen sie das Programm wirklich beenden?", "Achtung", Buttons::YesNo,
+                           Icon::Warning};
+    ScriptedPrompts prompts;
+    prompts.expect(question, Answer::Yes).expect(question, Answer::No);
+    EXPECT_TRUE(confirmQuit(prompts));
+    EXPECT_FALSE(confirmQuit(prompts));
+}
+
+} // namespace
+} // namespace velmorax

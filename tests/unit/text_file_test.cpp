@@ -1,0 +1,161 @@
+#include "platform/code_page.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace velmorax {
+namespace {
+
+using test::TempDir;
+
+struct LinesCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+class SplitLines : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(SplitLines, acceptsEveryLineEnd) {
+    EXPECT_EQ(splitLines(GetParam().text), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, SplitLines,
+    testing::Values(LinesCase{"empty", "", {}}, LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                    LinesCase{"lf", "a\nb\n", {"a", "b"}}, LinesCase{"cr", "a\rb\r", {"a", "b"}},
+                    LinesCase{"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                    LinesCase{"noFinalEnd", "a\r\nb", {"a", "b"}},
+                    LinesCase{"blankLines", "\r\n\r\na\n\n", {"", "", "a", ""}},
+                    LinesCase{"lfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}}),
+    [](const auto& info) { return info.param.name; });
+
+struct FieldsCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> fields;
+};
+
+class Fields : public testing::TestWithParam<FieldsCase> {};
+
+TEST_P(Fields, areReadInSequence) {
+    FieldReader reader(GetParam().text);
+    std::vector<std::string> fields;
+    while (!reader.atEnd()) {
+        fields.emplace_back(reader.next());
+    }
+    EXPECT_EQ(fields, GetParam().fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Fields,
+    testing::Values(FieldsCase{"commaAndLines", "a,b\r\nc\r\n", {"a", "b", "c"}},
+                    FieldsCase{"leadingBlanksSkipped", "   a,  b", {"a", "b"}},
+                    FieldsCase{"trailingBlanksKept", "a  ,b", {"a  ", "b"}},
+                    FieldsCase{"quotedRunsToNextQuote", "\"x, y\",z", {"x, y", "z"}},
+                    FieldsCase{
+                        "bindLineIsOneField", "bind \"a\" \"+jump\"\r\n", {"bind \"a\" \"+jump\""}},
+                    FieldsCase{"bindWithCommaStopsThere",
+                               "bind \"a\" \"say hi, all\"",
+                               {"bind \"a\" \"say hi", "all\""}},
+                    FieldsCase{"lfOnlyLines",
+                               "bind \"a\" \"x\"\nbind \"b\" \"y\"\n",
+                               {"bind \"a\" \"x\"", "bind \"b\" \"y\""}},
+                    FieldsCase{"textAfterClosingQuoteDropped", "\"a\"bc,d", {"a", "d"}},
+                    FieldsCase{"unclosedQuoteRunsToEnd", "\"abc", {"abc"}},
+                    FieldsCase{"emptyLineIsEmptyField", "\r\nx", {"", "x"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FirstField, readsUpToCommaOrLineEnd) {
+    TempDir dir;
+    const struct {
+        std::string bytes;
+        std::optional<std::string> field;
+    } cases[] = {
+        {"#18\r\n", "#18"},
+        {"#18,more text\r\n", "#18"},
+        {"C:\\Spiele\\cstrike\\", "C:\\Spiele\\cstrike\\"},
+        {"", std::nullopt},
+        {"first\nsecond\n", "first"},
+    };
+    for (const auto& c : cases) {
+        dir.write("f.cfg", c.bytes);
+        EXPECT_EQ(readFirstField(dir.file("f.cfg")), c.field) << c.bytes;
+    }
+    EXPECT_EQ(readFirstField(dir.file("missing.cfg")), std::nullopt);
+}
+
+TEST(AppendText, addsToTheEndAndCreatesMissingFiles) {
+    TempDir dir;
+    ASSERT_TRUE(appendText(dir.file("c.cfg"), "\r\nbind \"a\" \"x\"\r\n"));
+    ASSERT_TRUE(appendText(dir.file("c.cfg"), "\r\nbind \"b\" \"y\"\r\n"));
+    EXPECT_EQ(dir.read("c.cfg"), "\r\nbind \"a\" \"x\"\r\n\r\nbind \"b\" \"y\"\r\n");
+}
+
+TEST(AppendText, failsIntoAFolderThatDoesNotExist) {
+    TempDir dir;
+    EXPECT_FALSE(appendText(dir.file("gone/c.cfg"), "x"));
+}
+
+TEST(ReplaceFile, replacesWholeAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    dir.write("v.cfg", "old content that is longer");
+    ASSERT_TRUE(replaceFile(dir.file("v.cfg"), "new\r\n"));
+    EXPECT_EQ(dir.read("v.cfg"), "new\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(ReplaceFile, keepsAReadOnlyFileAsItWas) {
+    TempDir dir;
+    dir.write("v.cfg", "old");
+    std::filesystem::permissions(dir.file("v.cfg"), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(replaceFile(dir.file("v.cfg"), "new"));
+    EXPECT_EQ(dir.read("v.cfg"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(ReplaceFile, failsIntoAFolderThatDoesNotExist) {
+    TempDir dir;
+    EXPECT_FALSE(replaceFile(dir.file("gone/v.cfg"), "x"));
+}
+
+struct CodePageCase {
+    const char* name;
+    std::string utf8;
+    std::string windows1252;
+};
+
+class Windows1252 : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(Windows1252, encodesAndDecodes) {
+    EXPECT_EQ(encodeText(GetParam().utf8, CodePage::Windows1252), GetParam().windows1252);
+    EXPECT_EQ(decodeText(GetParam().windows1252, CodePage::Windows1252), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Windows1252,
+                         testing::Values(CodePageCase{"ascii", "bind \"a\"", "bind \"a\""},
+                                         CodePageCase{"umlauts", "Über ß ä",
+                                                      "\xDC"
+                                                      "ber \xDF \xE4"},
+                                         CodePageCase{"euroAndQuotes", "€ „x“", "\x80 \x84x\x93"},
+                                         CodePageCase{"latinOneTop", "ÿ", "\xFF"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Windows1252, unmappableCharactersBecomeQuestionMarks) {
+    EXPECT_EQ(encodeText("漢 x 🙂", CodePage::Windows1252), "? x ?");
+}
+
+TEST(Utf8, malformedBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(decodeText("a\xFF"
+                         "b",
+                         CodePage::Utf8),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(decodeText("Straße", CodePage::Utf8), "Straße");
+}
+
+} // namespace
+} // namespace velmorax
