@@ -45,15 +45,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(LaunchHelper, startsTheProgramInBinOfTheWorkingDirectory) {
+#ifdef _WIN32
+    const std::string toolDir = "C:\\Spiele\\tool\\";
+    const std::string program = "C:\\Spiele\\tool\\bin\\Anderescript.sub";
+#else
+    const std::string toolDir = "/game/tool/";
+    const std::string program = "/game/tool/bin/Anderescript.sub";
+#endif
     test::RecordingLauncher launcher;
-    EXPECT_TRUE(launchHelper(launcher, otherCall(2, "MOUSE2"), "/game/tool/"));
+    EXPECT_TRUE(launchHelper(launcher, otherCall(2, "MOUSE2"), toolDir));
     ASSERT_EQ(launcher.calls.size(), 1u);
-    EXPECT_EQ(launcher.calls[0].program, "/game/tool/bin/Anderescript.sub");
+    EXPECT_EQ(launcher.calls[0].program, program);
     EXPECT_EQ(launcher.calls[0].arguments, (std::vector<std::string>{"2", "MOUSE2"}));
-    EXPECT_EQ(launcher.calls[0].workingDirectory, "/game/tool/");
+    EXPECT_EQ(launcher.calls[0].workingDirectory, toolDir);
 
     launcher.startSucceeds = false;
-    EXPECT_FALSE(launchHelper(launcher, setupCall(), "/game/tool/"));
+    EXPECT_FALSE(launchHelper(launcher, setupCall(), toolDir));
 }
 
 TEST(LaunchHelper, failureMessageNamesTheProgram) {
