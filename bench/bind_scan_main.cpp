@@ -128,7 +128,8 @@ int main() {
     std::printf("bind_scan: %zu MB config.cfg, scan %.2f ms, grep -m1 -F %.2f ms (medians of %d)\n",
                 kFileSize >> 20, median(scans) * 1e3, median(greps) * 1e3, kRuns);
 #ifndef NDEBUG
-    std::printf("bind_scan: built without optimisation; bench/bind_scan measures a Release build\n");
+    std::printf(
+        "bind_scan: built without optimisation; bench/bind_scan measures a Release build\n");
 #endif
     std::printf("bind_scan: median ratio %.2f (target <= 2.0): %s\n", ratio,
                 ratio <= 2.0 ? "met" : "NOT met");
