@@ -19,7 +19,14 @@
 namespace velmorax {
 
 std::filesystem::path pathFromUtf8(const std::string& utf8) {
+#ifdef _WIN32
+    // The conversion to UTF-16 throws on malformed UTF-8 (a corrupt file can hold some); such
+    // bytes become U+FFFD instead, which names no existing file.
+    const std::string valid = decodeText(utf8, CodePage::Utf8);
+    return std::filesystem::path(std::u8string(valid.begin(), valid.end()));
+#else
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+#endif
 }
 
 std::string pathToUtf8(const std::filesystem::path& path) {

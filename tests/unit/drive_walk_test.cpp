@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -64,6 +66,13 @@ class Walk : public testing::TestWithParam<WalkCase> {};
 
 TEST_P(Walk, findsOnlyTheGameFolder) {
     const WalkCase& row = GetParam();
+#ifdef _WIN32
+    if (std::ranges::any_of(row.entries, [](const std::string& entry) {
+            return entry.find("->") != std::string::npos;
+        })) {
+        GTEST_SKIP() << "symbolic links need a privilege on Windows, and Wine has none";
+    }
+#endif
     TempDir root;
     build(root, row.entries);
     WalkControl control;
@@ -100,6 +109,7 @@ TEST(WalkProgress, wrapsToZeroAtOneThousand) {
     EXPECT_EQ(control.progress.load(), 1); // the count goes on from where it was
 }
 
+#ifndef _WIN32
 // Searches as an unprivileged user, so that permissions hold when the tests run as root.
 std::optional<std::string> searchUnprivileged(const std::vector<Drive>& drives) {
     if (geteuid() != 0) {
@@ -157,6 +167,7 @@ TEST(WalkFailures, unreadableFolderIsSkippedAndTheSearchGoesOn) {
     EXPECT_EQ(searchUnprivileged({{first.dirText()}, {second.dirText()}}),
               inside(second, "d/cstrike/"));
 }
+#endif // POSIX users and permissions
 
 TEST(WalkFailures, missingRootFindsNothing) {
     WalkControl control;

@@ -8,6 +8,13 @@ namespace {
 
 using test::TempDir;
 
+// Where an absolute path begins: a drive letter on Windows.
+#ifdef _WIN32
+#define ROOT "C:"
+#else
+#define ROOT ""
+#endif
+
 struct VdfCase {
     const char* name;
     std::string text;
@@ -16,27 +23,28 @@ struct VdfCase {
 
 const VdfCase kGoodFiles[] = {
     {"currentLayout",
-     "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/p/.local/share/Steam\"\n"
+     "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" ROOT "/home/p/.local/share/Steam\"\n"
      "\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"10\"\t\t\"1234\"\n\t\t}\n\t}\n"
-     "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/mnt/games/Steam Library\"\n\t}\n}\n",
-     {"/home/p/.local/share/Steam", "/mnt/games/Steam Library"}},
+     "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" ROOT "/mnt/games/Steam Library\"\n\t}\n}\n",
+     {ROOT "/home/p/.local/share/Steam", ROOT "/mnt/games/Steam Library"}},
     {"olderLayout",
      "\"LibraryFolders\"\r\n{\r\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\r\n"
-     "\t\"ContentStatsID\"\t\t\"-123\"\r\n\t\"1\"\t\t\"/srv/steam\"\r\n}\r\n",
-     {"/srv/steam"}},
+     "\t\"ContentStatsID\"\t\t\"-123\"\r\n\t\"1\"\t\t\"" ROOT "/srv/steam\"\r\n}\r\n",
+     {ROOT "/srv/steam"}},
     {"escapesInQuotes",
-     "\"libraryfolders\" { \"0\" { \"path\" \"/a\\\\b \\\"c\\\"\" } }",
-     {"/a\\b \"c\""}},
+     "\"libraryfolders\" { \"0\" { \"path\" \"" ROOT "/a\\\\b \\\"c\\\"\" } }",
+     {ROOT "/a\\b \"c\""}},
     {"bareTokensCommentsAndConditions",
-     "// written by Steam\nlibraryfolders\n{\n  0 { path /x // the first\n  }\n"
-     "  1 { \"path\" \"/y\" [$LINUX] }\n}\n",
-     {"/x", "/y"}},
-    {"keysInOtherCase", "\"LIBRARYFOLDERS\" { \"0\" { \"Path\" \"/z\" } }", {"/z"}},
+     "// written by Steam\nlibraryfolders\n{\n  0 { path " ROOT "/x // the first\n  }\n"
+     "  1 { \"path\" \"" ROOT "/y\" [$LINUX] }\n}\n",
+     {ROOT "/x", ROOT "/y"}},
+    {"keysInOtherCase", "\"LIBRARYFOLDERS\" { \"0\" { \"Path\" \"" ROOT "/z\" } }", {ROOT "/z"}},
     {"relativeAndControlCharactersLeftOut",
-     "\"libraryfolders\" { \"0\" { \"path\" \"games\" } \"1\" { \"path\" \"/a\\nb\" }"
-     " \"2\" { \"path\" \"\" } \"3\" { \"label\" \"/no/path\" } \"4\" { \"path\" \"/ok\" } }",
-     {"/ok"}},
-    {"otherDocument", "\"config\" { \"0\" { \"path\" \"/x\" } }", {}},
+     "\"libraryfolders\" { \"0\" { \"path\" \"games\" } \"1\" { \"path\" \"" ROOT "/a\\nb\" }"
+     " \"2\" { \"path\" \"\" } \"3\" { \"label\" \"" ROOT "/no/path\" } \"4\" { \"path\" \"" ROOT
+     "/ok\" } }",
+     {ROOT "/ok"}},
+    {"otherDocument", "\"config\" { \"0\" { \"path\" \"" ROOT "/x\" } }", {}},
     {"empty", "", {}},
 };
 
@@ -97,9 +105,16 @@ struct SteamHome : testing::Test {
     std::string game(const std::string& library) {
         std::filesystem::create_directories(
             home.file(library + "/steamapps/common/Half-Life/cstrike"));
-        return pathToUtf8(home.file(library + "/steamapps/common/Half-Life"));
+        return pathToUtf8(home.file(library + "/steamapps/common/Half-Life").make_preferred());
     }
-    std::string at(const std::string& name) { return pathToUtf8(home.file(name)); }
+    // A folder as a VDF file writes it: backslashes escaped.
+    std::string at(const std::string& name) {
+        std::string text;
+        for (const char c : pathToUtf8(home.file(name))) {
+            text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        }
+        return text;
+    }
 
     TempDir home;
 };
@@ -127,7 +142,9 @@ TEST_F(SteamHome, theNextSteamFolderIsTriedWhenTheFirstGivesNothing) {
 
 TEST_F(SteamHome, noGameOrNoFileGivesNoPath) {
     libraries(steam(), {at("lib")});
+#ifndef _WIN32 // Windows folder names do not differ by case
     std::filesystem::create_directories(home.file("lib/steamapps/common/Half-Life/Cstrike"));
+#endif
     EXPECT_EQ(findGameInSteam({steam()}), "");
     EXPECT_EQ(findGameInSteam({home.file("missing")}), "");
     EXPECT_EQ(findGameInSteam({}), "");
