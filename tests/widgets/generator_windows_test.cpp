@@ -7,6 +7,7 @@
 #include "generators/other_script_window.h"
 #include "generators/radio_script.h"
 #include "generators/radio_script_window.h"
+#include "platform/qt_text.h"
 #include "scripts/script_conventions.h"
 #include "support/widget_helpers.h"
 
@@ -197,34 +198,13 @@ TEST(RadioWindow, listsTheTwentyOneMessagesWithItemDataAndNoSelection) {
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isEditable());
     EXPECT_EQ(list->currentIndex(), -1);
-    const char* entries[] = {"Coverme",
-                             "You take the point",
-                             "Hold this position",
-                             "Regroup Team",
-                             "Follow me",
-                             "Taking fire  need Assistance",
-                             "GoGoGo",
-                             "Team fall back",
-                             "Stick together Team",
-                             "Get in position and wait for my go",
-                             "Storm the front",
-                             "Report in  team",
-                             "Affirmative-Roger that",
-                             "Enemy spotted",
-                             "Need backup",
-                             "Sector clear",
-                             "I'm in position",
-                             "Reporting in",
-                             "Get out of there  it's gonna blow",
-                             "Negative",
-                             "Enemy down"};
-    const int itemData[] = {11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25,
-                            26, 31, 32, 33, 34, 35, 36, 37, 38, 39};
-    ASSERT_EQ(list->count(), 21);
-    for (int i = 0; i < 21; ++i) {
-        EXPECT_EQ(list->itemText(i), qs(entries[i]));
-        EXPECT_EQ(list->itemData(i).toInt(), itemData[i]) << entries[i];
+    // The texts and numbers themselves are checked against their table in the unit tests.
+    ASSERT_EQ(list->count(), static_cast<int>(kRadioMessages.size()));
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_EQ(list->itemText(i), toQString(kRadioMessages[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(list->itemData(i).toInt(), radioMenuItem(i).itemData()) << i;
     }
+    EXPECT_EQ(list->itemText(5), QStringLiteral("Taking fire  need Assistance"));
 }
 
 TEST(RadioWindow, okStartsTheGeneratorForTheSelectionAndKeepsIt) {
