@@ -3,6 +3,7 @@
 #include "generators/buy_script.h"
 #include "platform/qt_text.h"
 #include "scripts/key_box.h"
+#include "scripts/window_parts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -71,9 +72,8 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
                                                                 : equipment;
         for (const Heading& heading : kHeadings) {
             if (heading.before == control.name) {
-                auto* label = new QLabel(QString::fromUtf8(heading.caption), frame);
-                label->setObjectName(QLatin1String(heading.name));
-                frame->layout()->addWidget(label);
+                frame->layout()->addWidget(
+                    makeLabel(frame, heading.name, QString::fromUtf8(heading.caption)));
             }
         }
         // The options of one frame form one group: exactly one of them is set.

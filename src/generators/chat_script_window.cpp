@@ -4,6 +4,7 @@
 #include "platform/qt_text.h"
 #include "platform/window_style.h"
 #include "scripts/key_box.h"
+#include "scripts/window_parts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,12 +22,6 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name) {
     box->setObjectName(QLatin1String(name));
     box->setCursor(Qt::IBeamCursor);
     return box;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "generators/generator_window.h"
 
 #include "platform/button_roles.h"
-#include "platform/window_style.h"
 #include "scripts/key_box.h"
+#include "scripts/window_parts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -11,37 +11,22 @@
 
 namespace velmorax {
 
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setCursor(Qt::CrossCursor);
-    return button;
-}
-
-} // namespace
-
 GeneratorWindow::GeneratorWindow(WindowServices& services, QWidget* parent, const char* name,
                                  const QString& caption)
     : QWidget(parent)
     , m_services(services) {
-    setObjectName(QLatin1String(name));
-    setAttribute(Qt::WA_DeleteOnClose);
-    applyWindowFrame(*this, {});
-    setWindowTitle(caption);
+    setUpScriptWindow(*this, name, caption);
 
-    m_keyLabel = new QLabel(QStringLiteral("Tastenbelegung"), this);
-    m_keyLabel->setObjectName(QStringLiteral("Label5"));
+    m_keyLabel = makeLabel(this, "Label5", QStringLiteral("Tastenbelegung"));
     m_keyBox = makeKeyBox(this, "Text1");
     m_keyLabel->setBuddy(m_keyBox);
-    m_keyButton = new QPushButton(QStringLiteral("Taste fangen"), this);
-    m_keyButton->setObjectName(QStringLiteral("tastenbelegung"));
+    m_keyButton = makeButton(this, "tastenbelegung", QStringLiteral("Taste fangen"));
     connectKeyButton(*m_keyButton, *m_keyBox, services.keyCapture);
 
-    m_ok = makeButton(this, "ok", QStringLiteral("OK"));
-    m_ok->setToolTip(QStringLiteral("Script fertigstellen"));
+    m_ok = makeButton(this, "ok", QStringLiteral("OK"), QStringLiteral("Script fertigstellen"));
     m_cancel = makeButton(this, "abbruch", QStringLiteral("Abbruch"));
+    m_ok->setCursor(Qt::CrossCursor);
+    m_cancel->setCursor(Qt::CrossCursor);
     connect(m_ok, &QPushButton::clicked, this, &GeneratorWindow::onOk);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     ButtonRoles::install(*this, m_ok, m_cancel);

@@ -3,6 +3,7 @@
 #include "generators/other_script.h"
 #include "platform/qt_text.h"
 #include "scripts/key_box.h"
+#include "scripts/volume_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +44,7 @@ GeneratorOutcome OtherScriptWindow::generate(const GeneratorServices& services) 
     }
     const GeneratorOutcome outcome = generateOtherScript(entries, services);
     if (outcome == GeneratorOutcome::OpenVolumeWindow) {
-        // TODO(generators): show the volume window once it exists.
+        this->services().windows.show<VolumeWindow>();
     }
     return outcome;
 }

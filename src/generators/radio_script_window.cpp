@@ -3,6 +3,7 @@
 #include "generators/radio_script.h"
 #include "platform/qt_text.h"
 #include "scripts/key_box.h"
+#include "scripts/window_parts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,7 @@ namespace velmorax {
 
 RadioScriptWindow::RadioScriptWindow(WindowServices& services, QWidget* parent)
     : GeneratorWindow(services, parent, "radioscripte", QStringLiteral("Radioscripte generieren")) {
-    auto* label = new QLabel(QStringLiteral("Radiocommandos"), this);
-    label->setObjectName(QStringLiteral("Label1"));
+    QLabel* label = makeLabel(this, "Label1", QStringLiteral("Radiocommandos"));
     m_messages = new QComboBox(this);
     m_messages->setObjectName(QStringLiteral("Auswahl"));
     m_messages->setEditable(false);

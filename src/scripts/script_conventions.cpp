@@ -58,4 +58,27 @@ Message writeFailedMessage(std::string_view path) {
     return {text, "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error};
 }
 
+namespace {
+
+bool reportIfFailed(Prompts& prompts, const IoResult& result, const std::string& path) {
+    if (!result) {
+        prompts.show(writeFailedMessage(path));
+    }
+    return result.ok;
+}
+
+} // namespace
+
+bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
+                             const std::vector<std::string>& bindLines) {
+    return reportIfFailed(prompts, appendBindLines(state, bindLines),
+                          state.gameFile(kConfigFileName));
+}
+
+bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
+                             const std::vector<std::string>& lines) {
+    const std::string path = state.gameFile(name);
+    return reportIfFailed(prompts, replaceFile(pathFromUtf8(path), joinLinesCrLf(lines)), path);
+}
+
 } // namespace velmorax

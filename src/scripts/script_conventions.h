@@ -40,6 +40,20 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
 // The message for a file that could not be written.
 Message writeFailedMessage(std::string_view path);
 
+// How a click on a script window's OK button ended. Only Generated sets the key boxes that the
+// generation used back to "nichts"; every other outcome leaves the window's entries as they are.
+enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
+
+// Appends the bind lines to config.cfg; when that fails, shows the write-failure message and
+// returns false.
+bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
+                             const std::vector<std::string>& bindLines);
+
+// Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
+// shows the write-failure message and returns false.
+bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
+                             const std::vector<std::string>& lines);
+
 namespace messages {
 extern const Message kConfirmGenerate;
 extern const Message kGenerationCancelled;

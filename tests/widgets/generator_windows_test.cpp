@@ -9,6 +9,7 @@
 #include "generators/radio_script_window.h"
 #include "platform/qt_text.h"
 #include "scripts/script_conventions.h"
+#include "scripts/volume_window.h"
 #include "support/widget_helpers.h"
 
 #include <QCheckBox>
@@ -374,6 +375,23 @@ TEST_F(OtherWindowTest, okStartsTheActionOfTheSetOptionWithTheTypedKey) {
     EXPECT_EQ(fixture.launcher.calls[0].arguments, (Strings{"6", "F5"}));
     EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
     EXPECT_TRUE(child<QRadioButton>(*window, "messer")->isChecked());
+}
+
+TEST_F(OtherWindowTest, volumeOkOpensTheOneVolumeWindowAndNothingElse) {
+    typeKey(*window, "F5");
+    click(*window, "volume");
+    click(*window, "ok");
+    auto* volume = fixture.windows.find<VolumeWindow>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->isVisible());
+    EXPECT_EQ(volume->objectName(), QStringLiteral("vol"));
+    click(*window, "ok");
+    EXPECT_EQ(fixture.windows.find<VolumeWindow>(), volume);
+    EXPECT_EQ(fixture.owner.findChildren<VolumeWindow*>().size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
+    EXPECT_TRUE(fixture.prompts.shown().empty());
+    EXPECT_TRUE(fixture.launcher.calls.empty());
 }
 
 TEST(MainWindowGenerators, buttonsOpenTheirWindowOnce) {
