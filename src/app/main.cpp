@@ -2,7 +2,7 @@
 #include "app/startup.h"
 #include "gamedir/game_dir_windows.h"
 #include "gamedir/system_sources.h"
-#include "platform/key_capture.h"
+#include "keys/key_window.h"
 #include "platform/paths.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_prompts.h"
@@ -11,16 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-
-namespace {
-
-// Stands in for the key window until it exists.
-class NoKeyCapture final : public velmorax::KeyCapture {
-public:
-    std::string captureKey() override { return {}; }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -31,7 +21,7 @@ int main(int argc, char* argv[]) {
         velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
-    NoKeyCapture keyCapture;
+    velmorax::KeyWindowCapture keyCapture(state, prompts);
 
     velmorax::SystemInstallSource installSource;
     velmorax::SystemDriveList driveList;
