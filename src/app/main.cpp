@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "platform/key_capture.h"
+#include "gamedir/game_dir_windows.h"
+#include "gamedir/system_sources.h"
+#include "keys/key_window.h"
 #include "platform/paths.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_prompts.h"
@@ -9,16 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-
-namespace {
-
-// Stands in for the key window until it exists.
-class NoKeyCapture final : public velmorax::KeyCapture {
-public:
-    std::string captureKey() override { return {}; }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -29,13 +21,13 @@ int main(int argc, char* argv[]) {
         velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
-    NoKeyCapture keyCapture;
+    velmorax::KeyWindowCapture keyCapture(state, prompts);
 
-    const auto locateGameDir = [&prompts] {
-        prompts.show(
-            {"Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!",
-             "Fehler", velmorax::Buttons::Ok, velmorax::Icon::Error});
-        return false;
+    velmorax::SystemInstallSource installSource;
+    velmorax::SystemDriveList driveList;
+    velmorax::QtGameDirWindows gameDirWindows(state, prompts, driveList);
+    const auto locateGameDir = [&] {
+        return velmorax::locateGameDir(state, prompts, launcher, installSource, gameDirWindows);
     };
     const velmorax::StartupResult startup =
         velmorax::runStartup(state, prompts, launcher, locateGameDir);
