@@ -2,6 +2,7 @@
 #include "generators/chat_script.h"
 #include "generators/other_script.h"
 #include "generators/radio_script.h"
+#include "platform/paths.h"
 #include "scripts/script_conventions.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
@@ -33,7 +34,7 @@ struct GeneratorRun {
     }
     void expectLaunch(const std::string& program, const Strings& arguments) const {
         ASSERT_EQ(launcher.calls.size(), 1u);
-        EXPECT_EQ(launcher.calls[0].program, "/tool/bin/" + program);
+        EXPECT_EQ(launcher.calls[0].program, "/tool/bin" + std::string(1, kSeparator) + program);
         EXPECT_EQ(launcher.calls[0].arguments, arguments);
         EXPECT_EQ(launcher.calls[0].workingDirectory, "/tool/");
     }
