@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/app_identity.h"
 #include "app/startup.h"
+#include "editor/editor_window.h"
 #include "platform/button_roles.h"
 #include "platform/qt_text.h"
 #include "platform/window_style.h"
@@ -55,9 +56,11 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
                              "Ducken hintereinander"));
     addButton("andere", QStringLiteral("Andere Scripte"),
               QStringLiteral("Generieren von diversen anderen nützlichen Scripten"));
-    addButton("editieren", QStringLiteral("CFG-Editor"),
-              QStringLiteral("Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg "
-                             "und Autoexec.cfg"));
+    QPushButton* editor = addButton(
+        "editieren", QStringLiteral("CFG-Editor"),
+        QStringLiteral("Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg "
+                       "und Autoexec.cfg"));
+    connect(editor, &QPushButton::clicked, this, [this] { m_windows.show<EditorWindow>(); });
     QPushButton* end =
         addButton("ende", QStringLiteral("Ende"), QStringLiteral("Programm vollständig beenden"));
     connect(end, &QPushButton::clicked, this, &MainWindow::endRun);
