@@ -151,10 +151,22 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
 #endif
 }
 
+// A file without the owner's write permission stays protected, also from a privileged user.
+bool isReadOnly(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(status) &&
+           (status.permissions() & std::filesystem::perms::owner_write) ==
+               std::filesystem::perms::none;
+}
+
 } // namespace
 
 IoResult appendText(const std::filesystem::path& path, std::string_view utf8) {
     const std::string bytes = encodeText(utf8);
+    if (isReadOnly(path)) {
+        return IoResult::failure("file is read-only");
+    }
     std::error_code ec;
     const auto oldSize = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec)
                                                            : std::uintmax_t{0};
@@ -191,10 +203,7 @@ IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8) {
         return IoResult::failure("write temporary file");
     }
     // A read-only file stays protected: renaming over it would silently defeat that.
-    const auto status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(status) &&
-        (status.permissions() & std::filesystem::perms::owner_write) ==
-            std::filesystem::perms::none) {
+    if (isReadOnly(path)) {
         std::filesystem::remove(temporary, ec);
         return IoResult::failure("file is read-only");
     }

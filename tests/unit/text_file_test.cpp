@@ -95,6 +95,14 @@ TEST(AppendText, addsToTheEndAndCreatesMissingFiles) {
     EXPECT_EQ(dir.read("c.cfg"), "\r\nbind \"a\" \"x\"\r\n\r\nbind \"b\" \"y\"\r\n");
 }
 
+TEST(AppendText, keepsAReadOnlyFileAsItWas) {
+    TempDir dir;
+    dir.write("c.cfg", "old");
+    std::filesystem::permissions(dir.file("c.cfg"), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(appendText(dir.file("c.cfg"), "new"));
+    EXPECT_EQ(dir.read("c.cfg"), "old");
+}
+
 TEST(AppendText, failsIntoAFolderThatDoesNotExist) {
     TempDir dir;
     EXPECT_FALSE(appendText(dir.file("gone/c.cfg"), "x"));

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/prompts.h"
+#include "platform/run_state.h"
+#include "scripts/script_conventions.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmorax {
+
+// The movement window binds one key to one of three movement commands.
+
+enum class Movement { DuckJump, ToggleDuck, ToggleWalk };
+
+// +duckjump, ducking or walking.
+std::string_view movementCommand(Movement movement);
+
+struct MovementEntries {
+    std::string key; // Text1
+    Movement movement = Movement::DuckJump;
+};
+
+// ok: checks the key, asks, then appends the bind line of the chosen movement.
+Outcome generateMovement(const RunState& state, Prompts& prompts, const MovementEntries& entries);
+
+} // namespace velmorax

@@ -1,0 +1,91 @@
+#include "scripts/name_script.h"
+
+#include <string_view>
+
+namespace velmorax {
+
+namespace messages {
+const Message kNamesMissing{"Es sind noch nicht alle Namen eingetragen", "Unvollständig...",
+                            Buttons::Ok, Icon::Warning};
+const Message kNameKeysMissing{"Es sind noch nicht alle Tasten belegt",
+                               "Tastenbelegung fehlerhaft...", Buttons::Ok, Icon::Warning};
+} // namespace messages
+
+std::string initialName(int number) {
+    return "Name " + std::to_string(number);
+}
+
+std::string nameCycleFileName() {
+    return "velmnam.cfg";
+}
+
+std::string nameFileName(int number) {
+    return "velmnam" + std::to_string(number) + ".cfg";
+}
+
+std::vector<std::string> nameCycleLines(const NameScriptEntries& entries) {
+    std::vector<std::string> lines;
+    for (int k = 1; k <= entries.count; ++k) {
+        // The last name points the cycle back to the first.
+        const int next = k < entries.count ? k + 1 : 1;
+        lines.push_back("alias name" + std::to_string(k) + " \"alias nametg name" +
+                        std::to_string(next) + "; developer 1; echo Moechtest du zu " +
+                        entries.names[k - 1] + " wechseln?; developer 0; alias OK exec " +
+                        nameFileName(k) + "\"");
+    }
+    lines.emplace_back("alias nametg \"name1\"");
+    return lines;
+}
+
+std::string nameFileLine(const std::string& name) {
+    return "name \"" + name + "\"";
+}
+
+Outcome generateNameScript(const RunState& state, Prompts& prompts,
+                           const NameScriptEntries& entries) {
+    for (int k = 1; k <= entries.count; ++k) {
+        const std::string& name = entries.names[k - 1];
+        if (name.empty() || name == initialName(k)) {
+            prompts.show(messages::kNamesMissing);
+            return Outcome::Refused;
+        }
+    }
+    if (!hasKey(entries.switchKey) || !hasKey(entries.applyKey)) {
+        prompts.show(messages::kNameKeysMissing);
+        return Outcome::Refused;
+    }
+    for (int k = 1; k <= entries.count; ++k) {
+        if (!refuseQuotes(prompts, {entries.names[k - 1]})) {
+            return Outcome::Refused;
+        }
+    }
+    if (!refuseQuotes(prompts, {entries.switchKey, entries.applyKey})) {
+        return Outcome::Refused;
+    }
+    return writeNameScript(state, prompts, entries);
+}
+
+Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScriptEntries& entries) {
+    if (!confirmGenerate(prompts)) {
+        return Outcome::Cancelled;
+    }
+    // The files that velmnam.cfg refers to come first, so that it never points at a file that
+    // is not there; config.cfg, which calls the cycle, comes last.
+    for (int k = 1; k <= entries.count; ++k) {
+        if (!replaceGameFileOrReport(state, prompts, nameFileName(k),
+                                     {nameFileLine(entries.names[k - 1])})) {
+            return Outcome::WriteFailed;
+        }
+    }
+    if (!replaceGameFileOrReport(state, prompts, nameCycleFileName(), nameCycleLines(entries))) {
+        return Outcome::WriteFailed;
+    }
+    if (!appendBindLinesOrReport(
+            state, prompts,
+            {bindLine(entries.switchKey, "nametg"), bindLine(entries.applyKey, "OK")})) {
+        return Outcome::WriteFailed;
+    }
+    return Outcome::Generated;
+}
+
+} // namespace velmorax

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/prompts.h"
+#include "platform/run_state.h"
+#include "platform/text_file.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmorax {
+
+// The shared steps of every script window: bind lines, the question before generating, the
+// key check and the refusal of double quotes, which the game cannot escape.
+
+inline constexpr std::string_view kConfigFileName = "config.cfg";
+
+// bind "<key>" "<command>"
+std::string bindLine(std::string_view key, std::string_view command);
+
+// Appends one empty line and the bind lines to config.cfg in the game directory, in one write.
+IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines);
+
+// True when a key box holds a key: anything but exactly "nichts".
+inline bool hasKey(std::string_view keyBox) {
+    return keyBox != kNothing;
+}
+
+// Asks whether to generate. After No it shows the cancel notice. Returns true after Yes.
+bool confirmGenerate(Prompts& prompts);
+
+// Warns when the key box holds no key. Returns true when it holds one.
+bool requireKey(Prompts& prompts, std::string_view keyBox);
+
+// Refuses texts that hold a double quote: inside a bind or alias the quote would end the text
+// and the rest would run as commands. Returns true when none holds one.
+bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
+
+// The message for a file that could not be written.
+Message writeFailedMessage(std::string_view path);
+
+// How a click on a script window's OK button ended. Only Generated sets the key boxes that the
+// generation used back to "nichts"; every other outcome leaves the window's entries as they are.
+enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
+
+// Appends the bind lines to config.cfg; when that fails, shows the write-failure message and
+// returns false.
+bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
+                             const std::vector<std::string>& bindLines);
+
+// Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
+// shows the write-failure message and returns false.
+bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
+                             const std::vector<std::string>& lines);
+
+namespace messages {
+extern const Message kConfirmGenerate;
+extern const Message kGenerationCancelled;
+extern const Message kKeyMissing;
+extern const Message kQuoteRefused;
+} // namespace messages
+
+} // namespace velmorax

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/prompts.h"
+#include "platform/run_state.h"
+#include "scripts/script_conventions.h"
+
+#include <string>
+
+namespace velmorax {
+
+// The volume window: a pair of keys that make the game louder and quieter, and an attack key
+// that lowers the volume while the player shoots. Both sections ask first and check the keys
+// after Yes.
+
+namespace messages {
+extern const Message kBothVolumeKeysMissing;
+extern const Message kAttackKeyMissing;
+} // namespace messages
+
+struct VolumePair {
+    std::string louder;  // text1
+    std::string quieter; // text2
+};
+
+// cmd_ok: binds the louder key to volup and the quieter key to voldown.
+Outcome generateVolumePair(const RunState& state, Prompts& prompts, const VolumePair& keys);
+
+// cmd_ok2: binds the attack key to +schuss.
+Outcome generateQuietAttack(const RunState& state, Prompts& prompts, const std::string& key);
+
+} // namespace velmorax
