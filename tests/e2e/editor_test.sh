@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The editor opened from the real main window: shortcuts while the text has the focus, saving
-# after Ja, and the question when a script changed config.cfg since it was loaded.
+# The editor opened from the real main window: shortcuts while the text has the focus, a key
+# from the key window, saving after Ja, and the question when a script changed config.cfg since it was loaded.
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -20,7 +20,16 @@ echo "Ctrl+C in the text loads config.cfg; a typed line is saved with Ctrl+S and
 send_keys "$editor" ctrl+c
 editor=$(wait_window "Ravizevuda - config.cfg")
 send_keys "$editor" ctrl+End Return
-xdotool type --delay 30 'bind "k" "kill"'
+xdotool type --delay 30 'bind "'
+
+echo "Taste einfügen puts the captured key name at the caret"
+# The menu bar reads "Datei", then "Taste einfügen".
+click_at "$editor" 80 10
+keys=$(wait_window "Tasteneingabe")
+send_keys "$keys" k
+wait_window_gone "Tasteneingabe"
+xdotool windowactivate --sync "$editor" >/dev/null 2>&1 || true
+xdotool type --delay 30 '" "kill"'
 send_keys "$editor" ctrl+s
 box=$(wait_window "Wirklich speichern\\?")
 send_keys "$box" Return
