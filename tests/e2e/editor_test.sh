@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The editor opened from the real main window: shortcuts while the text has the focus, a key
-# from the key window, saving after Ja, and the question when a script changed config.cfg since it was loaded.
+# from the key window, saving after Ja, and the question when a script changed config.cfg
+# since it was loaded.
 source "$(dirname "$0")/lib.sh"
 start_x
 
