@@ -6,6 +6,8 @@
 #include "platform/button_roles.h"
 #include "platform/qt_text.h"
 #include "platform/window_style.h"
+#include "scripts/movement_window.h"
+#include "scripts/name_script_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,11 +50,15 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
               QStringLiteral("Generieren von Radiomessagescripten"));
     QPushButton* buy = addButton("kauf", QStringLiteral("Kaufscripte"),
                                  QStringLiteral("Generieren von Kaufscripten"));
-    addButton("namen", QStringLiteral("Namenswechselscript"),
-              QStringLiteral("Generieren eines Scripts zum ändern des Namens im Spiel"));
-    addButton("bewegen", QStringLiteral("Bewegungsscripts"),
-              QStringLiteral("Wechsel gehen - nichtgehen, ducken - nicht ducken; Springen und "
-                             "Ducken hintereinander"));
+    QPushButton* names =
+        addButton("namen", QStringLiteral("Namenswechselscript"),
+                  QStringLiteral("Generieren eines Scripts zum ändern des Namens im Spiel"));
+    connect(names, &QPushButton::clicked, this, [this] { m_windows.show<NameScriptWindow>(); });
+    QPushButton* movement =
+        addButton("bewegen", QStringLiteral("Bewegungsscripts"),
+                  QStringLiteral("Wechsel gehen - nichtgehen, ducken - nicht ducken; Springen und "
+                                 "Ducken hintereinander"));
+    connect(movement, &QPushButton::clicked, this, [this] { m_windows.show<MovementWindow>(); });
     addButton("andere", QStringLiteral("Andere Scripte"),
               QStringLiteral("Generieren von diversen anderen nützlichen Scripten"));
     addButton("editieren", QStringLiteral("CFG-Editor"),

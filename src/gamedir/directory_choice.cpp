@@ -1,0 +1,15 @@
+#include "gamedir/directory_choice.h"
+
+#include "platform/paths.h"
+
+namespace velmorax {
+
+bool acceptConfigFile(RunState& state, const std::string& folder, const std::string& selectedFile) {
+    if (selectedFile != "config.cfg") {
+        return false;
+    }
+    state.gameDir = folder + kSeparator;
+    return true;
+}
+
+} // namespace velmorax

@@ -1,0 +1,75 @@
+#include "gamedir/locate_game_dir.h"
+
+#include "app/startup.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+namespace velmorax {
+
+namespace {
+
+const Message kSearchQuestion{
+    "Konnte das Installationsverzeichnis nicht in der Registry finden\r"
+    "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
+    "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
+    "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",
+    "Suche in Festplattenverzeichnissen?", Buttons::YesNo, Icon::Question};
+
+const Message kNotFound{"Das Programm konnte leider ihr Counterstrikeverzeichnis nicht finden!\r"
+                        "Bitte suchen sie es von Hand heraus",
+                        "Konnte Verzeichnis nicht finden...", Buttons::Ok, Icon::Warning};
+
+const Message kNoDirectory{
+    "Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!", "Fehler",
+    Buttons::Ok, Icon::Error};
+
+std::string gameDirOf(const std::string& installPath) {
+    return installPath + kSeparator + "cstrike" + kSeparator;
+}
+
+} // namespace
+
+std::string pathStoreText(const std::string& gameDir) {
+    const bool needsQuotes =
+        gameDir.find(',') != std::string::npos || (!gameDir.empty() && gameDir.front() == ' ');
+    const std::string field = needsQuotes ? '"' + gameDir + '"' : gameDir;
+    return field + std::string(kCrLf);
+}
+
+bool locateGameDir(RunState& state, Prompts& prompts, Launcher& launcher,
+                   InstallSource& installSource, GameDirWindows& windows) {
+    const std::string pathStoreFolder = state.workingDir;
+    state.gameDir = kNothing;
+
+    const InstallInfo install = installSource.read();
+    Answer offered = Answer::No;
+    if (!install.installPath.empty()) {
+        offered = prompts.show({"Ist der Counterstrike-Installationspfad richtig?\r" +
+                                    gameDirOf(install.installPath) + "\r",
+                                "Half-Life-Version: " + install.installedVersion, Buttons::YesNo,
+                                Icon::Question});
+    }
+    if (offered == Answer::Yes) {
+        state.gameDir = gameDirOf(install.installPath);
+    } else if (prompts.show(kSearchQuestion) == Answer::Yes) {
+        windows.showDriveSearch();
+        if (state.gameDir == kNothing) {
+            prompts.show(kNotFound);
+            windows.showDirectoryChoice();
+        }
+    } else {
+        windows.showDirectoryChoice();
+    }
+
+    if (state.gameDir == kNothing) {
+        prompts.show(kNoDirectory);
+        return false;
+    }
+    // A PathStore that cannot be written is not reported: the next start asks again.
+    replaceFile(pathFromUtf8(pathStoreFolder + std::string(kPathStoreName)),
+                pathStoreText(state.gameDir));
+    runSetup(state, prompts, launcher);
+    return true;
+}
+
+} // namespace velmorax

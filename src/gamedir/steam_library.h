@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmorax {
+
+// One key of a Valve KeyValues (VDF) text: either a value or a block of further keys.
+struct VdfNode {
+    std::string key;
+    std::string value;
+    std::vector<VdfNode> children;
+    bool block = false;
+
+    // The first child with this key, compared without regard to case as Steam does.
+    const VdfNode* find(std::string_view name) const;
+};
+
+// Parses VDF text: quoted or bare keys and values, nested braces, "//" comments and
+// "[$PLATFORM]" conditions. The result is a block holding the top-level keys. Nothing when the
+// text is malformed (unbalanced braces, a key without a value, an unclosed quote).
+std::optional<VdfNode> parseVdf(std::string_view text);
+
+// The library folders that a libraryfolders.vdf lists, in its order. Both the current layout
+// ("0" { "path" "..." }) and the older one ("1" "...") are understood. Only absolute paths
+// without control characters are taken.
+std::vector<std::string> libraryFolders(const VdfNode& document);
+
+// The game's installation folder (the "Half-Life" folder of the first library that holds
+// steamapps/common/Half-Life/cstrike), looked up from the given Steam folders in order.
+// Empty when no library holds the game.
+std::string findGameInSteam(const std::vector<std::filesystem::path>& steamDirs);
+
+} // namespace velmorax

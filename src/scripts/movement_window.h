@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace velmorax {
+
+struct WindowServices;
+
+// The window "bewegungen": binds one key to a jump with the legs drawn in, to crouching on
+// and off, or to walking on and off.
+class MovementWindow final : public QWidget {
+    Q_OBJECT
+public:
+    MovementWindow(WindowServices& services, QWidget* parent);
+
+private:
+    void generate();
+
+    WindowServices& m_services;
+    QRadioButton* m_duckJump;
+    QRadioButton* m_toggleDuck;
+    QLineEdit* m_key;
+};
+
+} // namespace velmorax

@@ -1,0 +1,100 @@
+#include "scripts/volume_window.h"
+
+#include "app/window_set.h"
+#include "scripts/key_box.h"
+#include "scripts/volume.h"
+#include "scripts/window_parts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmorax {
+
+namespace {
+
+const QString kOkTooltip = QStringLiteral("Hier klicken, um Script einzurichten");
+const QString kCancelTooltip = QStringLiteral("Script nicht erstellen");
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& tooltip) {
+    auto* frame = new QGroupBox(QStringLiteral("Taste für ..."), parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setToolTip(tooltip);
+    return frame;
+}
+
+} // namespace
+
+VolumeWindow::VolumeWindow(WindowServices& services, QWidget* parent)
+    : QWidget(parent)
+    , m_services(services) {
+    setUpScriptWindow(*this, "vol", QStringLiteral("Lautstärke regeln im Spiel"));
+
+    QGroupBox* pair = makeFrame(
+        this, "Frame1",
+        QStringLiteral("Mit diesem Script kann man die Lautstärke während des Spiels herauf- "
+                       "und herabsetzen"));
+    m_louder = makeExplainedKeyBox(pair, "text1");
+    m_quieter = makeExplainedKeyBox(pair, "text2");
+    QPushButton* louderKey = makeChooseKeyButton(pair, "taste1");
+    QPushButton* quieterKey = makeChooseKeyButton(pair, "taste2");
+    QPushButton* pairOk = makeButton(pair, "cmd_ok", QStringLiteral("OK"), kOkTooltip);
+    QPushButton* pairCancel =
+        makeButton(pair, "cmd_abbruch", QStringLiteral("Abbruch"), kCancelTooltip);
+    auto* pairGrid = new QGridLayout(pair);
+    pairGrid->addWidget(makeLabel(pair, "Label1", QStringLiteral("lauter")), 0, 0);
+    pairGrid->addWidget(m_louder, 0, 1);
+    pairGrid->addWidget(louderKey, 0, 2);
+    pairGrid->addWidget(pairOk, 0, 3);
+    pairGrid->addWidget(makeLabel(pair, "Label2", QStringLiteral("leiser")), 1, 0);
+    pairGrid->addWidget(m_quieter, 1, 1);
+    pairGrid->addWidget(quieterKey, 1, 2);
+    pairGrid->addWidget(pairCancel, 1, 3);
+
+    QGroupBox* attack = makeFrame(
+        this, "Frame2",
+        QStringLiteral("Dieses Script sollte an Stelle ihrer normalen Angriffs-Taste belegt "
+                       "werden, da es für die Dauer des Schießens die Lautstärke heruntersetzt."));
+    m_attack = makeExplainedKeyBox(attack, "Text3");
+    QPushButton* attackKey = makeChooseKeyButton(attack, "cmd_taste", KeyButtonTooltip::None);
+    QPushButton* attackOk = makeButton(attack, "cmd_ok2", QStringLiteral("OK"), kOkTooltip);
+    QPushButton* attackCancel =
+        makeButton(attack, "cmd_abbruch2", QStringLiteral("Abbruch"), kCancelTooltip);
+    auto* attackGrid = new QGridLayout(attack);
+    attackGrid->addWidget(
+        makeLabel(attack, "Label3", QStringLiteral("Angriffslautstärke herabsetzen")), 0, 0);
+    attackGrid->addWidget(m_attack, 0, 1);
+    attackGrid->addWidget(attackKey, 0, 2);
+    attackGrid->addWidget(attackOk, 0, 3);
+    attackGrid->addWidget(attackCancel, 1, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pair);
+    layout->addWidget(attack);
+
+    connectKeyButton(*louderKey, *m_louder, services.keyCapture);
+    connectKeyButton(*quieterKey, *m_quieter, services.keyCapture);
+    connectKeyButton(*attackKey, *m_attack, services.keyCapture);
+    connect(pairOk, &QPushButton::clicked, this, &VolumeWindow::generatePair);
+    connect(attackOk, &QPushButton::clicked, this, &VolumeWindow::generateAttack);
+    connect(pairCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(attackCancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void VolumeWindow::generatePair() {
+    const VolumePair keys{keyBoxText(*m_louder), keyBoxText(*m_quieter)};
+    if (generateVolumePair(m_services.state, m_services.prompts, keys) == Outcome::Generated) {
+        resetKeyBoxes({m_louder, m_quieter});
+    }
+}
+
+void VolumeWindow::generateAttack() {
+    if (generateQuietAttack(m_services.state, m_services.prompts, keyBoxText(*m_attack)) ==
+        Outcome::Generated) {
+        resetKeyBoxes({m_attack});
+    }
+}
+
+} // namespace velmorax

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace velmorax {
+
+// Pieces the volume, movement and name-change windows are built from.
+
+// Makes a widget a modeless script window that stays out of the taskbar and is deleted when
+// it closes, so that the next opening starts with the initial values.
+void setUpScriptWindow(QWidget& window, const char* name, const QString& caption);
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& tooltip = {});
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
+
+// A key box with the tooltip "aktuell gewählte Taste".
+QLineEdit* makeExplainedKeyBox(QWidget* parent, const char* name);
+
+// A key button "Taste wählen", with or without its tooltip.
+enum class KeyButtonTooltip { Shown, None };
+QPushButton* makeChooseKeyButton(QWidget* parent, const char* name,
+                                 KeyButtonTooltip tooltip = KeyButtonTooltip::Shown);
+
+} // namespace velmorax

@@ -1,0 +1,55 @@
+#include "scripts/name_script.h"
+#include "support/game_console.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace velmorax {
+namespace {
+
+using test::GameConsole;
+using test::ScriptedPrompts;
+using test::TempDir;
+
+using Lines = std::vector<std::string>;
+
+const std::array<std::string, kMaxNames> kNames{"Alpha", "Beta Zwei", "Gamma", "Delta", "Epsilon"};
+
+class NameScriptInTheGame : public testing::TestWithParam<int> {};
+
+// Wechsel walks through the names on screen and wraps around; ausführen takes the name shown.
+TEST_P(NameScriptInTheGame, switchShowsTheNextNameAndApplyTakesIt) {
+    const int count = GetParam();
+    TempDir dir;
+    RunState state;
+    state.gameDir = dir.dirText();
+    dir.write("config.cfg", "unbindall\r\nbind \"w\" \"+forward\"\r\nexec userconfig.cfg\r\n");
+    // The alias file of the setup program runs velmnam.cfg at every start.
+    dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
+    ScriptedPrompts prompts;
+    prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+    ASSERT_EQ(generateNameScript(state, prompts, {kNames, count, "F5", "KP_ENTER"}),
+              Outcome::Generated);
+
+    GameConsole game(dir.path());
+    game.start();
+    ASSERT_EQ(game.binding("F5"), "nametg");
+    game.takeCommands();
+    for (int press = 0; press < 2 * count + 1; ++press) {
+        const std::string& shown = kNames[press % count];
+        game.tap("F5");
+        EXPECT_EQ(game.takeScreen(), Lines{"Moechtest du zu " + shown + " wechseln?"})
+            << "press " << press;
+        game.tap("KP_ENTER");
+        EXPECT_EQ(game.takeCommands(), Lines{"name \"" + shown + "\""}) << "press " << press;
+        EXPECT_EQ(game.setting("name"), shown);
+    }
+    EXPECT_EQ(game.setting("developer"), "0");
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoToFive, NameScriptInTheGame, testing::Range(kMinNames, kMaxNames + 1));
+
+} // namespace
+} // namespace velmorax
