@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "platform/key_capture.h"
+#include "keys/key_window.h"
 #include "platform/paths.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_prompts.h"
@@ -9,16 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-
-namespace {
-
-// Stands in for the key window until it exists.
-class NoKeyCapture final : public velmorax::KeyCapture {
-public:
-    std::string captureKey() override { return {}; }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -29,7 +19,7 @@ int main(int argc, char* argv[]) {
         velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
-    NoKeyCapture keyCapture;
+    velmorax::KeyWindowCapture keyCapture(state, prompts);
 
     const auto locateGameDir = [&prompts] {
         prompts.show(

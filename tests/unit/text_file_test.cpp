@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 namespace velmorax {
 namespace {
@@ -68,6 +69,48 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldsCase{"unclosedQuoteRunsToEnd", "\"abc", {"abc"}},
                     FieldsCase{"emptyLineIsEmptyField", "\r\nx", {"", "x"}}),
     [](const auto& info) { return info.param.name; });
+
+// Fields read from a file a piece at a time must be the fields of the whole text, whatever
+// falls on the boundary of two pieces: a CR LF, an open quote, a run of blanks, a long field.
+TEST(FieldFile, readsTheSameFieldsAsTheWholeText) {
+    TempDir dir;
+    const char alphabet[] = {'a', 'b', ' ', ' ', ',', '"', '\r', '\n', 'x', 'y', 'z', 'q'};
+    std::mt19937 random(7);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{131071},
+                                   std::size_t{131072}, std::size_t{131073}, std::size_t{700000}}) {
+        std::string text;
+        for (std::size_t i = 0; i < size; ++i) {
+            text += alphabet[random() % sizeof alphabet];
+        }
+        if (size > 200000) {
+            text[131071] = '\r'; // a line end split between the first two pieces
+            text[131072] = '\n';
+            text.insert(200000, std::string(300000, 'L')); // a field longer than a piece
+        }
+        dir.write("fields.txt", text);
+
+        std::vector<std::string> expected;
+        FieldReader whole(text);
+        while (!whole.atEnd()) {
+            expected.emplace_back(whole.next());
+        }
+        std::vector<std::string> read;
+        FieldFileReader file(dir.file("fields.txt"));
+        ASSERT_TRUE(file.isOpen());
+        while (const auto field = file.next()) {
+            read.emplace_back(*field);
+        }
+        EXPECT_FALSE(file.readFailed());
+        EXPECT_EQ(read, expected) << "size " << size;
+    }
+}
+
+TEST(FieldFile, aMissingFileIsNotOpen) {
+    TempDir dir;
+    FieldFileReader file(dir.file("missing.cfg"));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.next(), std::nullopt);
+}
 
 TEST(FirstField, readsUpToCommaOrLineEnd) {
     TempDir dir;

@@ -1,0 +1,55 @@
+#include "keys/capture_key.h"
+
+#include "keys/bind_scan.h"
+#include "platform/code_page.h"
+#include "platform/prompts.h"
+#include "platform/run_state.h"
+#include "platform/text_file.h"
+
+namespace velmorax {
+
+void beginKeyWindow(RunState& state) {
+    state.capturedKey = kNothing;
+}
+
+bool applyKeyOutcome(const KeyOutcome& outcome, RunState& state, Prompts& prompts) {
+    switch (outcome.kind) {
+    case KeyOutcome::Kind::Captured:
+        state.capturedKey = outcome.name;
+        for (const Message& notice : outcome.notices) {
+            prompts.show(notice);
+        }
+        return true;
+    case KeyOutcome::Kind::UnlistedCode:
+        prompts.show(unlistedCodeWarning(outcome.code));
+        return true;
+    case KeyOutcome::Kind::Ignored:
+        break;
+    }
+    return false;
+}
+
+void checkBindConflict(RunState& state, Prompts& prompts) {
+    const auto field = findBindField(pathFromUtf8(state.gameFile("config.cfg")),
+                                     bindSearchText(state.capturedKey));
+    if (!field) {
+        return;
+    }
+    const Message question{"Soll folgendes Bind überschrieben werden?: " + decodeText(*field),
+                           {},
+                           Buttons::YesNo,
+                           Icon::None};
+    if (prompts.show(question) == Answer::No) {
+        state.capturedKey = kNothing;
+    }
+}
+
+std::string captureKey(RunState& state, const std::function<void()>& showKeyWindow) {
+    do {
+        beginKeyWindow(state);
+        showKeyWindow();
+    } while (state.capturedKey == kNothing);
+    return state.capturedKey;
+}
+
+} // namespace velmorax

@@ -1,0 +1,118 @@
+#include "keys/key_window.h"
+
+#include "keys/capture_key.h"
+#include "keys/native_key.h"
+#include "platform/window_style.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace velmorax {
+
+namespace {
+
+constexpr int kWidth = twips(6495) - 6; // the outer width less the frame
+
+} // namespace
+
+KeyWindow::KeyWindow(RunState& state, Prompts& prompts, QWidget* parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_prompts(prompts) {
+    setObjectName(QStringLiteral("taste"));
+    setWindowTitle(QStringLiteral("Tasteneingabe"));
+    applyWindowFrame(*this, {.closeButton = false});
+
+    auto* label = new QLabel(QStringLiteral("Bitte drücken sie nun die zu belegende Taste! Um die "
+                                            "Maustasten zu belegen, klicken sie mit der "
+                                            "entsprechenden Taste auf dieses Fenster."),
+                             this);
+    label->setObjectName(QStringLiteral("Label1"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setCursor(Qt::CrossCursor);
+    // Disabled, the label takes no clicks of its own: they reach the window.
+    label->setEnabled(false);
+    const int height = std::max(twips(720) - 28, label->heightForWidth(kWidth - 8) + 4);
+    label->setGeometry(4, 2, kWidth - 8, height - 4);
+    setFixedSize(kWidth, height);
+    centreOnScreen(*this);
+
+    beginKeyWindow(m_state);
+}
+
+bool KeyWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Every key is the player's answer, none a shortcut.
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+        // Straight to the handler: focus handling would take Tab away.
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    default:
+        return QDialog::event(event);
+    }
+}
+
+void KeyWindow::keyPressEvent(QKeyEvent* event) {
+    // Not QDialog's handler: Esc must not close the window, its release gives "ESC".
+    event->accept();
+    const NativeKey key = nativeKey(*event);
+    m_pressed.insert(key.virtualKey);
+    if (act(translateKeyDown(key.pending))) {
+        return;
+    }
+    if (key.character != 0) {
+        act(translateKeyPress(key.character));
+    }
+}
+
+void KeyWindow::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->isAutoRepeat()) {
+        return; // X11 reports a held key as presses and releases; the last release counts
+    }
+    const NativeKey key = nativeKey(*event);
+    if (m_pressed.erase(key.virtualKey) == 0) {
+        return;
+    }
+    act(translateKeyUp(key.virtualKey, key.modifierState));
+}
+
+void KeyWindow::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    act(translateMouseUp(mouseButtonCode(event->button())));
+}
+
+bool KeyWindow::act(const KeyOutcome& outcome) {
+    if (m_closed || !applyKeyOutcome(outcome, m_state, m_prompts)) {
+        return false;
+    }
+    accept();
+    return true;
+}
+
+void KeyWindow::done(int result) {
+    // Every close, however it comes, checks the key against config.cfg while the window is up.
+    if (!m_closed) {
+        m_closed = true;
+        checkBindConflict(m_state, m_prompts);
+    }
+    QDialog::done(result);
+}
+
+std::string KeyWindowCapture::captureKey() {
+    QWidget* parent = QApplication::activeWindow();
+    return velmorax::captureKey(m_state, [&] {
+        KeyWindow window(m_state, m_prompts, parent);
+        window.exec();
+    });
+}
+
+} // namespace velmorax
