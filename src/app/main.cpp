@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "gamedir/game_dir_windows.h"
+#include "gamedir/system_sources.h"
 #include "keys/key_window.h"
 #include "platform/paths.h"
 #include "platform/qt_launcher.h"
@@ -21,11 +23,11 @@ int main(int argc, char* argv[]) {
     velmorax::QtLauncher launcher;
     velmorax::KeyWindowCapture keyCapture(state, prompts);
 
-    const auto locateGameDir = [&prompts] {
-        prompts.show(
-            {"Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!",
-             "Fehler", velmorax::Buttons::Ok, velmorax::Icon::Error});
-        return false;
+    velmorax::SystemInstallSource installSource;
+    velmorax::SystemDriveList driveList;
+    velmorax::QtGameDirWindows gameDirWindows(state, prompts, driveList);
+    const auto locateGameDir = [&] {
+        return velmorax::locateGameDir(state, prompts, launcher, installSource, gameDirWindows);
     };
     const velmorax::StartupResult startup =
         velmorax::runStartup(state, prompts, launcher, locateGameDir);

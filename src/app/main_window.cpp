@@ -3,6 +3,10 @@
 #include "app/about_window.h"
 #include "app/app_identity.h"
 #include "app/startup.h"
+#include "generators/buy_script_window.h"
+#include "generators/chat_script_window.h"
+#include "generators/other_script_window.h"
+#include "generators/radio_script_window.h"
 #include "platform/button_roles.h"
 #include "platform/qt_text.h"
 #include "platform/window_style.h"
@@ -45,11 +49,15 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, kOuterWidth, menuHeight);
 
-    addButton("chat", QStringLiteral("Chatscripte"), QStringLiteral("Generieren von Chatscripten"));
-    addButton("radio", QStringLiteral("Radiomessagescripte"),
-              QStringLiteral("Generieren von Radiomessagescripten"));
+    QPushButton* chat = addButton("chat", QStringLiteral("Chatscripte"),
+                                  QStringLiteral("Generieren von Chatscripten"));
+    connect(chat, &QPushButton::clicked, this, [this] { m_windows.show<ChatScriptWindow>(); });
+    QPushButton* radio = addButton("radio", QStringLiteral("Radiomessagescripte"),
+                                   QStringLiteral("Generieren von Radiomessagescripten"));
+    connect(radio, &QPushButton::clicked, this, [this] { m_windows.show<RadioScriptWindow>(); });
     QPushButton* buy = addButton("kauf", QStringLiteral("Kaufscripte"),
                                  QStringLiteral("Generieren von Kaufscripten"));
+    connect(buy, &QPushButton::clicked, this, [this] { m_windows.show<BuyScriptWindow>(); });
     QPushButton* names =
         addButton("namen", QStringLiteral("Namenswechselscript"),
                   QStringLiteral("Generieren eines Scripts zum ändern des Namens im Spiel"));
@@ -59,8 +67,10 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
                   QStringLiteral("Wechsel gehen - nichtgehen, ducken - nicht ducken; Springen und "
                                  "Ducken hintereinander"));
     connect(movement, &QPushButton::clicked, this, [this] { m_windows.show<MovementWindow>(); });
-    addButton("andere", QStringLiteral("Andere Scripte"),
-              QStringLiteral("Generieren von diversen anderen nützlichen Scripten"));
+    QPushButton* other =
+        addButton("andere", QStringLiteral("Andere Scripte"),
+                  QStringLiteral("Generieren von diversen anderen nützlichen Scripten"));
+    connect(other, &QPushButton::clicked, this, [this] { m_windows.show<OtherScriptWindow>(); });
     addButton("editieren", QStringLiteral("CFG-Editor"),
               QStringLiteral("Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg "
                              "und Autoexec.cfg"));

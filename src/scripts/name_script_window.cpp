@@ -31,7 +31,7 @@ NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
             option = new QRadioButton(QString::number(k) + QStringLiteral(" Namen"), this);
             option->setObjectName(QStringLiteral("Option") + QString::number(k));
             layout->addWidget(option, k - 1, 1);
-            connect(option, &QRadioButton::clicked, this, &NameScriptWindow::enableNames);
+            connect(option, &QRadioButton::toggled, this, &NameScriptWindow::enableNames);
         }
     }
     m_options[kMinNames - 1]->setChecked(true);

@@ -305,6 +305,13 @@ TEST_F(NameScriptWindowTest, optionsEnableTheNamesUsedAndKeepTheirTexts) {
         }
         EXPECT_EQ(text("name5"), QStringLiteral("Fuenf"));
     }
+    // Choosing with the arrow keys enables the names as well.
+    auto* option2 = child<QRadioButton>(*window, "Option2");
+    QApplication::setActiveWindow(window);
+    option2->setFocus();
+    QTest::keyClick(option2, Qt::Key_Down);
+    EXPECT_TRUE(child<QRadioButton>(*window, "Option3")->isChecked());
+    EXPECT_TRUE(child<QLineEdit>(*window, "name3")->isEnabled());
 }
 
 TEST_F(NameScriptWindowTest, writesTheScriptAndResetsOnlyTheKeys) {

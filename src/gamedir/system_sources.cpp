@@ -1,0 +1,81 @@
+#include "gamedir/system_sources.h"
+
+#include "gamedir/mounts.h"
+#include "gamedir/steam_library.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStorageInfo>
+
+namespace velmorax {
+
+namespace {
+
+#ifdef Q_OS_WIN
+// A registry value as text, from the native view and then the 32-bit one (WOW6432Node).
+std::string registryText(const QString& key, const QString& name) {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::Registry32Format}) {
+        const QVariant value = QSettings(key, format).value(name);
+        if (value.isValid()) {
+            return toStdString(value.toString());
+        }
+    }
+    return {};
+}
+#endif
+
+std::vector<std::filesystem::path> steamFolders() {
+    std::vector<std::filesystem::path> folders;
+#ifdef Q_OS_WIN
+    const std::string steam = registryText(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QStringLiteral("SteamPath"));
+    if (!steam.empty()) {
+        folders.push_back(pathFromUtf8(steam));
+    }
+#else
+    const std::filesystem::path home = pathFromUtf8(toStdString(QDir::homePath()));
+    folders.push_back(home / ".steam" / "steam");
+    folders.push_back(home / ".local" / "share" / "Steam");
+#endif
+    return folders;
+}
+
+} // namespace
+
+InstallInfo SystemInstallSource::read() {
+    InstallInfo info;
+#ifdef Q_OS_WIN
+    const QString key = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Valve\\Half-Life");
+    info.installPath = registryText(key, QStringLiteral("InstallPath"));
+    info.installedVersion = registryText(key, QStringLiteral("InstalledVersion"));
+#endif
+    if (info.installPath.empty()) {
+        info.installPath = findGameInSteam(steamFolders());
+    }
+    return info;
+}
+
+std::vector<Drive> SystemDriveList::drives() {
+    std::vector<Drive> drives;
+#ifdef Q_OS_WIN
+    for (const QFileInfo& root : QDir::drives()) {
+        const QString path = root.absoluteFilePath();
+        drives.push_back(
+            {toStdString(QDir::toNativeSeparators(path)), QStorageInfo(path).isReady()});
+    }
+#else
+    const auto mountInfo = readFileBytes("/proc/self/mountinfo");
+    for (const std::string& point : localMountPoints(mountInfo.value_or(std::string()))) {
+        drives.push_back({withTrailingSeparator(point), true});
+    }
+    if (drives.empty()) {
+        drives.push_back({"/", true});
+    }
+#endif
+    return drives;
+}
+
+} // namespace velmorax

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gamedir/drive_list.h"
+#include "gamedir/install_source.h"
+
+namespace velmorax {
+
+// The game's install path: on Windows from the registry, else (and for Steam installs) from
+// the Steam library that holds the game.
+class SystemInstallSource final : public InstallSource {
+public:
+    InstallInfo read() override;
+};
+
+// The drives: on Windows the drive roots, elsewhere the mounted local file systems.
+class SystemDriveList final : public DriveList {
+public:
+    std::vector<Drive> drives() override;
+};
+
+} // namespace velmorax

@@ -1,0 +1,37 @@
+#include "generators/chat_script.h"
+
+#include "scripts/script_conventions.h"
+
+namespace velmorax {
+
+namespace messages {
+const Message kChatNameMissing{"Sie müssen den Skript noch einen Namen geben!", "Name fehlt!",
+                               Buttons::Ok, Icon::Warning};
+const Message kChatTextMissing{"Sie müssen schon eine Nachricht eingeben, die sie den anderen "
+                               "Spielern mitteilen wollen",
+                               "Text fehlt!", Buttons::Ok, Icon::Warning};
+} // namespace messages
+
+HelperCall chatScriptCall(const ChatEntries& entries) {
+    const int mode = entries.toAll ? 2 : 1;
+    return chatCall(mode, entries.keyBox, entries.text, entries.scriptName);
+}
+
+GeneratorOutcome generateChatScript(const ChatEntries& entries, const GeneratorServices& services) {
+    Prompts& prompts = services.prompts;
+    // Only an empty entry is missing: blanks count as content.
+    if (entries.scriptName.empty()) {
+        prompts.show(messages::kChatNameMissing);
+        return GeneratorOutcome::Stopped;
+    }
+    if (entries.text.empty()) {
+        prompts.show(messages::kChatTextMissing);
+        return GeneratorOutcome::Stopped;
+    }
+    if (!checkKeyBox(prompts, entries.keyBox) || !confirmGenerate(prompts)) {
+        return GeneratorOutcome::Stopped;
+    }
+    return launchGenerator(services, chatScriptCall(entries));
+}
+
+} // namespace velmorax

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "generators/generator_flow.h"
+
+#include <string>
+
+namespace velmorax {
+
+// The entries of the chat window.
+struct ChatEntries {
+    std::string text;       // the chat line
+    std::string scriptName; // the script's name
+    std::string keyBox;     // the key box's text
+    bool toAll = true;      // all players, else the own team only
+};
+
+namespace messages {
+extern const Message kChatNameMissing;
+extern const Message kChatTextMissing;
+} // namespace messages
+
+// The helper call for checked entries: mode (2 all, 1 team), key, text and name.
+HelperCall chatScriptCall(const ChatEntries& entries);
+
+// The chat window's OK: name, text and key checks, the question, then Chatscript.sub.
+GeneratorOutcome generateChatScript(const ChatEntries& entries, const GeneratorServices& services);
+
+} // namespace velmorax

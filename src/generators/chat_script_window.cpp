@@ -1,0 +1,77 @@
+#include "generators/chat_script_window.h"
+
+#include "generators/chat_script.h"
+#include "platform/qt_text.h"
+#include "platform/window_style.h"
+#include "scripts/key_box.h"
+#include "scripts/window_parts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace velmorax {
+
+namespace {
+
+QLineEdit* makeTextBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setCursor(Qt::IBeamCursor);
+    return box;
+}
+
+} // namespace
+
+ChatScriptWindow::ChatScriptWindow(WindowServices& services, QWidget* parent)
+    : GeneratorWindow(services, parent, "chatscripte", QStringLiteral("Chatscripte generieren")) {
+    QLabel* textLabel = makeLabel(this, "Label1", QStringLiteral("Chatzeile"));
+    m_text = makeTextBox(this, "text");
+    m_text->setToolTip(QStringLiteral("Hier ihr Nachricht eingeben, die sie an die anderen "
+                                      "Spieler weitergeben wollen."));
+    textLabel->setBuddy(m_text);
+    QLabel* nameLabel = makeLabel(this, "Label2", QStringLiteral("Name des Textskriptes"));
+    m_scriptName = makeTextBox(this, "scriptname");
+    nameLabel->setBuddy(m_scriptName);
+
+    auto* frame = new QGroupBox(QStringLiteral("Nachricht geht an"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setToolTip(QStringLiteral("Chatzeile an alle Spieler oder nur die ihres Teams (also CT "
+                                     "oder Terror) ausgeben?"));
+    m_all = new QRadioButton(QStringLiteral("Alle"), frame);
+    m_all->setObjectName(QStringLiteral("alle"));
+    m_all->setChecked(true);
+    auto* team = new QRadioButton(QStringLiteral("Team"), frame);
+    team->setObjectName(QStringLiteral("team"));
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(m_all);
+    frameLayout->addWidget(team);
+    frameLayout->addStretch();
+
+    // The text runs across the window; the frame stands at the right edge from the name row
+    // down to the bottom.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(textLabel, 0, 0, 1, 3);
+    grid->addWidget(m_text, 1, 0, 1, 3);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(m_scriptName, 1);
+    grid->addLayout(nameRow, 2, 0, 1, 2);
+    grid->addLayout(keyRow(false), 3, 0, 1, 2);
+    grid->addLayout(buttonRow(), 4, 0, 1, 2);
+    grid->addWidget(frame, 2, 2, 3, 1);
+    grid->setColumnMinimumWidth(0, twips(4500));
+    // A fixed single border: the window keeps its size.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+GeneratorOutcome ChatScriptWindow::generate(const GeneratorServices& services) {
+    const ChatEntries entries{toStdString(m_text->text()), toStdString(m_scriptName->text()),
+                              keyBoxText(*keyBox()), m_all->isChecked()};
+    return generateChatScript(entries, services);
+}
+
+} // namespace velmorax

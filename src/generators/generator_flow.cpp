@@ -1,0 +1,19 @@
+#include "generators/generator_flow.h"
+
+#include "scripts/script_conventions.h"
+
+namespace velmorax {
+
+bool checkKeyBox(Prompts& prompts, std::string_view keyBox) {
+    return requireKey(prompts, keyBox) && refuseQuotes(prompts, {keyBox});
+}
+
+GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call) {
+    if (!launchHelper(services.launcher, call, services.state.workingDir)) {
+        services.prompts.show(helperNotStartedMessage(call));
+        return GeneratorOutcome::Stopped;
+    }
+    return GeneratorOutcome::Launched;
+}
+
+} // namespace velmorax

@@ -1,0 +1,59 @@
+#include "generators/generator_window.h"
+
+#include "platform/button_roles.h"
+#include "scripts/key_box.h"
+#include "scripts/window_parts.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmorax {
+
+GeneratorWindow::GeneratorWindow(WindowServices& services, QWidget* parent, const char* name,
+                                 const QString& caption)
+    : QWidget(parent)
+    , m_services(services) {
+    setUpScriptWindow(*this, name, caption);
+
+    m_keyLabel = makeLabel(this, "Label5", QStringLiteral("Tastenbelegung"));
+    m_keyBox = makeKeyBox(this, "Text1");
+    m_keyLabel->setBuddy(m_keyBox);
+    m_keyButton = makeButton(this, "tastenbelegung", QStringLiteral("Taste fangen"));
+    connectKeyButton(*m_keyButton, *m_keyBox, services.keyCapture);
+
+    m_ok = makeButton(this, "ok", QStringLiteral("OK"), QStringLiteral("Script fertigstellen"));
+    m_cancel = makeButton(this, "abbruch", QStringLiteral("Abbruch"));
+    m_ok->setCursor(Qt::CrossCursor);
+    m_cancel->setCursor(Qt::CrossCursor);
+    connect(m_ok, &QPushButton::clicked, this, &GeneratorWindow::onOk);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    ButtonRoles::install(*this, m_ok, m_cancel);
+}
+
+QBoxLayout* GeneratorWindow::keyRow(bool labelAbove) {
+    auto* boxAndButton = new QHBoxLayout;
+    boxAndButton->addWidget(m_keyBox, 1);
+    boxAndButton->addWidget(m_keyButton);
+    auto* row = new QBoxLayout(labelAbove ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    row->addWidget(m_keyLabel);
+    row->addLayout(boxAndButton, 1);
+    return row;
+}
+
+QBoxLayout* GeneratorWindow::buttonRow() {
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_ok);
+    row->addWidget(m_cancel);
+    return row;
+}
+
+void GeneratorWindow::onOk() {
+    const GeneratorServices flowServices{m_services.state, m_services.prompts, m_services.launcher};
+    if (generate(flowServices) == GeneratorOutcome::Launched) {
+        resetKeyBoxes({m_keyBox});
+    }
+}
+
+} // namespace velmorax

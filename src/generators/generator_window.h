@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/window_set.h"
+#include "generators/generator_flow.h"
+
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velmorax {
+
+// What the four generator windows share: the key row (Label5, Text1, tastenbelegung), the
+// buttons ok and abbruch with their Enter and Esc roles, and the OK click that runs the
+// window's flow and puts the key box back to "nichts" once the helper was started.
+class GeneratorWindow : public QWidget {
+    Q_OBJECT
+protected:
+    GeneratorWindow(WindowServices& services, QWidget* parent, const char* name,
+                    const QString& caption);
+
+    // Runs the window's flow with its current entries.
+    virtual GeneratorOutcome generate(const GeneratorServices& services) = 0;
+
+    // The key row: the label left of the key box, or above it.
+    QBoxLayout* keyRow(bool labelAbove);
+    // ok and abbruch side by side.
+    QBoxLayout* buttonRow();
+
+    WindowServices& services() { return m_services; }
+    QLineEdit* keyBox() const { return m_keyBox; }
+    QPushButton* keyButton() const { return m_keyButton; }
+
+private:
+    void onOk();
+
+    WindowServices& m_services;
+    QLabel* m_keyLabel;
+    QLineEdit* m_keyBox;
+    QPushButton* m_keyButton;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+};
+
+} // namespace velmorax

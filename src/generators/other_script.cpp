@@ -1,0 +1,20 @@
+#include "generators/other_script.h"
+
+#include "scripts/script_conventions.h"
+
+namespace velmorax {
+
+GeneratorOutcome generateOtherScript(const OtherEntries& entries,
+                                     const GeneratorServices& services) {
+    if (entries.action == kVolumeAction) {
+        return GeneratorOutcome::OpenVolumeWindow;
+    }
+    // This window asks before it checks the key.
+    Prompts& prompts = services.prompts;
+    if (!confirmGenerate(prompts) || !checkKeyBox(prompts, entries.keyBox)) {
+        return GeneratorOutcome::Stopped;
+    }
+    return launchGenerator(services, otherCall(entries.action, entries.keyBox));
+}
+
+} // namespace velmorax

@@ -1,0 +1,42 @@
+#include "generators/radio_script_window.h"
+
+#include "generators/radio_script.h"
+#include "platform/qt_text.h"
+#include "scripts/key_box.h"
+#include "scripts/window_parts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmorax {
+
+RadioScriptWindow::RadioScriptWindow(WindowServices& services, QWidget* parent)
+    : GeneratorWindow(services, parent, "radioscripte", QStringLiteral("Radioscripte generieren")) {
+    QLabel* label = makeLabel(this, "Label1", QStringLiteral("Radiocommandos"));
+    m_messages = new QComboBox(this);
+    m_messages->setObjectName(QStringLiteral("Auswahl"));
+    m_messages->setEditable(false);
+    for (int position = 0; position < static_cast<int>(kRadioMessages.size()); ++position) {
+        m_messages->addItem(toQString(kRadioMessages[position]),
+                            radioMenuItem(position).itemData());
+    }
+    m_messages->setCurrentIndex(-1);
+    label->setBuddy(m_messages);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_messages);
+    layout->addLayout(keyRow(true));
+    layout->addLayout(buttonRow());
+}
+
+GeneratorOutcome RadioScriptWindow::generate(const GeneratorServices& services) {
+    RadioEntries entries{std::nullopt, keyBoxText(*keyBox())};
+    if (m_messages->currentIndex() >= 0) {
+        entries.position = m_messages->currentIndex();
+    }
+    return generateRadioScript(entries, services);
+}
+
+} // namespace velmorax
