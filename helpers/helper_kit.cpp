@@ -1,6 +1,7 @@
 #include "helper_kit.h"
 
 #include "app/startup.h"
+#include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "scripts/script_conventions.h"
@@ -23,6 +24,14 @@ std::string lower(std::string_view text) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     });
     return out;
+}
+
+// A message as one line: arguments quoted in it may hold line ends and other control
+// characters, which would break the line or act on a terminal.
+std::string oneLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), isControl, '?');
+    return line;
 }
 
 std::string fileError(const RunState& state, std::string_view name, std::string_view detail) {
@@ -159,15 +168,20 @@ int runHelper(std::string_view program, const HelperBody& body, const Arguments&
         body(arguments, workingDir);
         return 0;
     } catch (const HelperError& error) {
-        errors << program << ": " << error.what() << '\n';
+        errors << program << ": " << oneLine(error.what()) << '\n';
     } catch (const std::exception& error) {
-        errors << program << ": Unerwarteter Fehler: " << error.what() << '\n';
+        errors << program << ": Unerwarteter Fehler: " << oneLine(error.what()) << '\n';
     }
     return 1;
 }
 
 int helperMain(std::string_view program, const HelperBody& body, int argc, char** argv) {
-    const Arguments arguments(argv + std::min(argc, 1), argv + argc);
+    // The arguments come in the system code page (the ANSI code page on Windows); inside, text
+    // is UTF-8.
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(decodeText(argv[i]));
+    }
     std::error_code ec;
     const auto current = std::filesystem::current_path(ec);
     if (ec) {
