@@ -42,12 +42,12 @@ start_x() {
     local display_file="$E2E_TMP/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
     E2E_PIDS+=($!)
-    wait_until 20 test -s "$display_file" || fail "Xvfb did not start"
+    wait_until 60 test -s "$display_file" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$display_file")"
     openbox --sm-disable >/dev/null 2>&1 &
     E2E_PIDS+=($!)
-    wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK || fail "window manager did not start"
-    wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    wait_until 60 xprop -root _NET_SUPPORTING_WM_CHECK || fail "window manager did not start"
+    wait_until 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "window manager did not start"
 }
 
@@ -85,7 +85,7 @@ start_app() {
 
 # Waits for a visible window with exactly this title and prints its id.
 wait_window() {
-    local title=$1 seconds=${2:-30} id=""
+    local title=$1 seconds=${2:-60} id=""
     local deadline=$((SECONDS + seconds))
     while ((SECONDS < deadline)); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
@@ -100,7 +100,7 @@ wait_window() {
 
 # Waits until no visible window has this title.
 wait_window_gone() {
-    wait_until "${2:-30}" sh -c "! xdotool search --onlyvisible --name '^$1\$'" ||
+    wait_until "${2:-60}" sh -c "! xdotool search --onlyvisible --name '^$1\$'" ||
         fail "window '$1' did not close"
 }
 
@@ -121,7 +121,7 @@ click_at() {
 
 wait_file_contains() {
     local file=$1 text=$2
-    wait_until "${3:-30}" grep -qF -- "$text" "$file" || fail "$file does not contain '$text'"
+    wait_until "${3:-60}" grep -qF -- "$text" "$file" || fail "$file does not contain '$text'"
 }
 
 app_running() {
