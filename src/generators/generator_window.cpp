@@ -16,23 +16,17 @@ GeneratorWindow::GeneratorWindow(WindowServices& services, QWidget* parent, cons
     : QWidget(parent)
     , m_services(services) {
     setUpScriptWindow(*this, name, caption);
+}
 
+// The shared controls are made when the window lays them out, after its own controls, so that
+// Tab reaches them in the order they stand.
+QBoxLayout* GeneratorWindow::keyRow(bool labelAbove) {
     m_keyLabel = makeLabel(this, "Label5", QStringLiteral("Tastenbelegung"));
     m_keyBox = makeKeyBox(this, "Text1");
     m_keyLabel->setBuddy(m_keyBox);
     m_keyButton = makeButton(this, "tastenbelegung", QStringLiteral("Taste fangen"));
-    connectKeyButton(*m_keyButton, *m_keyBox, services.keyCapture);
+    connectKeyButton(*m_keyButton, *m_keyBox, m_services.keyCapture);
 
-    m_ok = makeButton(this, "ok", QStringLiteral("OK"), QStringLiteral("Script fertigstellen"));
-    m_cancel = makeButton(this, "abbruch", QStringLiteral("Abbruch"));
-    m_ok->setCursor(Qt::CrossCursor);
-    m_cancel->setCursor(Qt::CrossCursor);
-    connect(m_ok, &QPushButton::clicked, this, &GeneratorWindow::onOk);
-    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
-    ButtonRoles::install(*this, m_ok, m_cancel);
-}
-
-QBoxLayout* GeneratorWindow::keyRow(bool labelAbove) {
     auto* boxAndButton = new QHBoxLayout;
     boxAndButton->addWidget(m_keyBox, 1);
     boxAndButton->addWidget(m_keyButton);
@@ -43,6 +37,14 @@ QBoxLayout* GeneratorWindow::keyRow(bool labelAbove) {
 }
 
 QBoxLayout* GeneratorWindow::buttonRow() {
+    m_ok = makeButton(this, "ok", QStringLiteral("OK"), QStringLiteral("Script fertigstellen"));
+    m_cancel = makeButton(this, "abbruch", QStringLiteral("Abbruch"));
+    m_ok->setCursor(Qt::CrossCursor);
+    m_cancel->setCursor(Qt::CrossCursor);
+    connect(m_ok, &QPushButton::clicked, this, &GeneratorWindow::onOk);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    ButtonRoles::install(*this, m_ok, m_cancel);
+
     auto* row = new QHBoxLayout;
     row->addWidget(m_ok);
     row->addWidget(m_cancel);

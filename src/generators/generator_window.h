@@ -24,9 +24,10 @@ protected:
     // Runs the window's flow with its current entries.
     virtual GeneratorOutcome generate(const GeneratorServices& services) = 0;
 
+    // Each window calls these once, after making its own controls.
     // The key row: the label left of the key box, or above it.
     QBoxLayout* keyRow(bool labelAbove);
-    // ok and abbruch side by side.
+    // ok and abbruch side by side, with their Enter and Esc roles.
     QBoxLayout* buttonRow();
 
     WindowServices& services() { return m_services; }
@@ -37,11 +38,11 @@ private:
     void onOk();
 
     WindowServices& m_services;
-    QLabel* m_keyLabel;
-    QLineEdit* m_keyBox;
-    QPushButton* m_keyButton;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    QLabel* m_keyLabel = nullptr;
+    QLineEdit* m_keyBox = nullptr;
+    QPushButton* m_keyButton = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace velmorax

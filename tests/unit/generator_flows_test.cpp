@@ -47,6 +47,10 @@ struct StopCase {
     Answer questionAnswer = Answer::Yes;
 };
 
+void PrintTo(const StopCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class GeneratorStops : public testing::TestWithParam<StopCase> {};
 
 TEST_P(GeneratorStops, showOnlyTheirMessagesAndStartNothing) {
@@ -121,6 +125,10 @@ struct LaunchCase {
     Strings arguments;
     std::string commandLine;
 };
+
+void PrintTo(const LaunchCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class GeneratorLaunches : public testing::TestWithParam<LaunchCase> {};
 

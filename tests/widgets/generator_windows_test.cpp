@@ -70,6 +70,10 @@ struct SharedCase {
     Message enterMessage; // the first message OK shows in the initial state
 };
 
+void PrintTo(const SharedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class GeneratorWindowShared : public testing::TestWithParam<SharedCase> {};
 
 TEST_P(GeneratorWindowShared, haveKeyRowButtonsAndTheirRoles) {
