@@ -14,6 +14,10 @@ struct TokenCase {
     Lines tokens;
 };
 
+void PrintTo(const TokenCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ConsoleTokens : public testing::TestWithParam<TokenCase> {};
 
 TEST_P(ConsoleTokens, followTheGamesRules) {
@@ -196,6 +200,7 @@ TEST_F(Console, quitKeepsBindsAndSettingsButNotAliases) {
     dir.write("config.cfg", "bind \"f\" \"ducking\"\r\nvolume \"0.5\"\r\n");
     dir.write("userconfig.cfg", "echo user\r\n");
     game.start();
+    EXPECT_EQ(game.output(), Lines{"user"});
     game.run("alias ducking \"+duck\"; bind \"g\" \"awp\"");
     game.quit();
 
@@ -205,8 +210,7 @@ TEST_F(Console, quitKeepsBindsAndSettingsButNotAliases) {
     EXPECT_EQ(again.binding("g"), "awp");
     EXPECT_EQ(again.setting("volume"), "0.5");
     EXPECT_EQ(again.alias("ducking"), std::nullopt);
-    // userconfig.cfg runs after config.cfg, once from its last line and once by the start
-    EXPECT_EQ(again.output(), (Lines{"user", "user"}));
+    EXPECT_EQ(again.output(), Lines{"user"});
 }
 
 } // namespace

@@ -267,6 +267,7 @@ void GameConsole::execFile(const std::string& name) {
         m_errors.push_back("exec refused: " + name);
         return;
     }
+    m_ranUserConfig = m_ranUserConfig || lower(name) == "userconfig.cfg";
     std::ifstream in(m_gameDir / name, std::ios::binary);
     if (!in) {
         m_output.push_back("couldn't exec " + name);
@@ -278,7 +279,13 @@ void GameConsole::execFile(const std::string& name) {
 }
 
 void GameConsole::start() {
-    run("exec config.cfg\nexec userconfig.cfg");
+    // The config.cfg the game writes runs userconfig.cfg from its last line; one that lacks
+    // the line still has it run after it.
+    m_ranUserConfig = false;
+    run("exec config.cfg");
+    if (!m_ranUserConfig) {
+        run("exec userconfig.cfg");
+    }
 }
 
 void GameConsole::quit() const {

@@ -21,7 +21,7 @@ public:
 
     // Adds text to the command buffer and runs it, as typed into the console.
     void run(std::string_view text);
-    // Starts the game as it starts: config.cfg, then userconfig.cfg.
+    // Starts the game as it starts: config.cfg, then userconfig.cfg (once).
     void start();
     // Rewrites config.cfg as the game does when it quits: unbindall, a bind per key, the
     // saved settings, and exec userconfig.cfg as the last line. Aliases are not saved.
@@ -70,6 +70,7 @@ private:
     std::map<std::string, std::string> m_bindings; // by key name as the game keeps it
     std::map<std::string, std::string> m_settings; // by lower-case name
     std::set<std::string> m_held;
+    bool m_ranUserConfig = false;
     std::vector<std::string> m_commands;
     std::vector<std::string> m_output;
     std::vector<std::string> m_screen;

@@ -1,0 +1,181 @@
+#include "helper_kit.h"
+
+#include "app/startup.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "scripts/script_conventions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+
+namespace velmorax::helpers {
+
+namespace {
+
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return out;
+}
+
+std::string fileError(const RunState& state, std::string_view name, std::string_view detail) {
+    return "Konnte Datei " + state.gameFile(name) + " nicht schreiben (" + std::string(detail) +
+           ").";
+}
+
+} // namespace
+
+void requireCount(const Arguments& arguments, std::size_t count) {
+    if (arguments.size() != count) {
+        throw HelperError("Falsche Anzahl von Argumenten: " + std::to_string(count) +
+                          " erwartet, " + std::to_string(arguments.size()) + " erhalten.");
+    }
+}
+
+int parseNumber(std::string_view text, int min, int max, std::string_view what) {
+    const std::string name(what);
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        throw HelperError(name + " ist keine Zahl: \"" + std::string(text) + "\".");
+    }
+    const int value = std::stoi(std::string(text));
+    if (value < min || value > max) {
+        throw HelperError(name + " " + std::to_string(value) + " liegt nicht zwischen " +
+                          std::to_string(min) + " und " + std::to_string(max) + ".");
+    }
+    return value;
+}
+
+std::string checkedKey(std::string_view key) {
+    if (key.empty()) {
+        throw HelperError("Die Taste fehlt.");
+    }
+    if (key.find('"') != std::string_view::npos || std::any_of(key.begin(), key.end(), isControl)) {
+        throw HelperError("Die Taste darf keine Anführungszeichen oder Steuerzeichen enthalten.");
+    }
+    return std::string(key);
+}
+
+RunState readGameDir(const std::string& workingDir) {
+    RunState state;
+    state.workingDir = workingDir;
+    if (!readPathStore(state)) {
+        throw HelperError("Konnte " + std::string(kPathStoreName) + " in " + workingDir +
+                          " nicht lesen: das Spielverzeichnis ist unbekannt.");
+    }
+    state.gameDir = withTrailingSeparator(state.gameDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pathFromUtf8(state.gameDir), ec)) {
+        throw HelperError("Das Spielverzeichnis " + state.gameDir + " gibt es nicht.");
+    }
+    return state;
+}
+
+std::string quoteSafe(std::string_view text, std::size_t maxCharacters) {
+    std::string out;
+    std::size_t characters = 0;
+    for (const char c : text) {
+        // A UTF-8 continuation byte belongs to the character before it.
+        const bool startsCharacter = (static_cast<std::uint8_t>(c) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == maxCharacters) {
+            break;
+        }
+        if (c == '"') {
+            out += '\'';
+        } else if (c == ';') {
+            out += ',';
+        } else if (isControl(c)) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string definedAlias(std::string_view line) {
+    constexpr std::string_view kStart = "alias \"";
+    if (!line.starts_with(kStart)) {
+        return {};
+    }
+    const std::size_t end = line.find('"', kStart.size());
+    return end == std::string_view::npos
+               ? std::string{}
+               : std::string(line.substr(kStart.size(), end - kStart.size()));
+}
+
+std::string aliasLine(std::string_view name, std::string_view body) {
+    std::string line = "alias \"";
+    line.append(name).append("\" \"").append(body).append("\"");
+    return line;
+}
+
+std::vector<std::string> readGameFileLines(const RunState& state, std::string_view name) {
+    const auto path = pathFromUtf8(state.gameFile(name));
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return {};
+    }
+    const auto text = readTextFile(path);
+    if (!text) {
+        throw HelperError("Konnte Datei " + state.gameFile(name) + " nicht lesen.");
+    }
+    return splitLines(*text);
+}
+
+void replaceGameFile(const RunState& state, std::string_view name,
+                     const std::vector<std::string>& lines) {
+    const IoResult result = replaceFile(pathFromUtf8(state.gameFile(name)), joinLinesCrLf(lines));
+    if (!result) {
+        throw HelperError(fileError(state, name, result.detail));
+    }
+}
+
+void defineScriptAlias(const RunState& state, std::string_view name, std::string_view body) {
+    std::vector<std::string> lines = readGameFileLines(state, kScriptFileName);
+    const std::string key = lower(name);
+    std::erase_if(lines, [&](const std::string& line) { return lower(definedAlias(line)) == key; });
+    lines.push_back(aliasLine(name, body));
+    replaceGameFile(state, kScriptFileName, lines);
+}
+
+void appendBind(const RunState& state, std::string_view key, std::string_view command) {
+    const IoResult result = appendBindLines(state, {bindLine(key, command)});
+    if (!result) {
+        throw HelperError(fileError(state, kConfigFileName, result.detail));
+    }
+}
+
+int runHelper(std::string_view program, const HelperBody& body, const Arguments& arguments,
+              const std::string& workingDir, std::ostream& errors) {
+    try {
+        body(arguments, workingDir);
+        return 0;
+    } catch (const HelperError& error) {
+        errors << program << ": " << error.what() << '\n';
+    } catch (const std::exception& error) {
+        errors << program << ": Unerwarteter Fehler: " << error.what() << '\n';
+    }
+    return 1;
+}
+
+int helperMain(std::string_view program, const HelperBody& body, int argc, char** argv) {
+    const Arguments arguments(argv + std::min(argc, 1), argv + argc);
+    std::error_code ec;
+    const auto current = std::filesystem::current_path(ec);
+    if (ec) {
+        std::cerr << program << ": Das Arbeitsverzeichnis ist unbekannt.\n";
+        return 1;
+    }
+    return runHelper(program, body, arguments, withTrailingSeparator(pathToUtf8(current)),
+                     std::cerr);
+}
+
+} // namespace velmorax::helpers

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/run_state.h"
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmorax::helpers {
+
+// The generators' aliases live here; the alias file executes it at every start.
+inline constexpr std::string_view kScriptFileName = "velmscripts.cfg";
+
+// What every helper program shares: its arguments, the game directory from the PathStore, text
+// made safe for the game's quotes, and the files it writes.
+
+// A run that has to stop: bad arguments, no game directory, a file that cannot be written.
+// Its text is the one line printed on standard error.
+class HelperError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using Arguments = std::vector<std::string>;
+// A helper's work: its arguments and the working directory (ending in the separator). It checks
+// every argument before it reads the PathStore, and both before it writes anything.
+using HelperBody = std::function<void(const Arguments&, const std::string& workingDir)>;
+
+void requireCount(const Arguments& arguments, std::size_t count);
+// A decimal number from min to max, digits only.
+int parseNumber(std::string_view text, int min, int max, std::string_view what);
+// A key name for a bind: not empty, no double quote and no control character, which would end
+// the quoted key and let the rest run as commands.
+std::string checkedKey(std::string_view key);
+
+// Reads GameDir from the PathStore in the working directory and checks that the directory
+// exists.
+RunState readGameDir(const std::string& workingDir);
+
+// Text for inside double quotes: the game has no escape, so '"' becomes '\'', ';' becomes ',',
+// and control characters become blanks. At most maxCharacters characters are kept.
+std::string quoteSafe(std::string_view text, std::size_t maxCharacters = std::string::npos);
+
+// The name a line alias "<name>" ... defines; empty for any other line.
+std::string definedAlias(std::string_view line);
+
+// alias "<name>" "<body>"
+std::string aliasLine(std::string_view name, std::string_view body);
+
+// The lines of a game file; none when it does not exist. A file that exists but cannot be
+// read stops the run, so that it is never replaced by less than it held.
+std::vector<std::string> readGameFileLines(const RunState& state, std::string_view name);
+// Replaces a game file with the lines, each ended by CR LF, through a temporary file.
+void replaceGameFile(const RunState& state, std::string_view name,
+                     const std::vector<std::string>& lines);
+// Defines an alias in the generators' script file, replacing an earlier definition of the
+// same name (compared without regard to case, as the game does).
+void defineScriptAlias(const RunState& state, std::string_view name, std::string_view body);
+// Appends an empty line and bind "<key>" "<command>" to config.cfg.
+void appendBind(const RunState& state, std::string_view key, std::string_view command);
+
+// Runs a helper in a working directory: 0 when it did its work; otherwise the one line on
+// the error stream and a non-zero result.
+int runHelper(std::string_view program, const HelperBody& body, const Arguments& arguments,
+              const std::string& workingDir, std::ostream& errors);
+// The whole main of a helper program: the process's arguments and working directory.
+int helperMain(std::string_view program, const HelperBody& body, int argc, char** argv);
+
+} // namespace velmorax::helpers

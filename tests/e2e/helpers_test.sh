@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real helper programs: started from a working directory with its PathStore, they write
+# the game's files; bad input writes nothing. Then the real program starts the real Setup.sub.
+source "$(dirname "$0")/lib.sh"
+
+install_helpers() {
+    mkdir -p "$WORK/bin"
+    cp "$BUILD_DIR"/bin/*.sub "$WORK/bin/"
+}
+
+# Runs a helper in the working directory without a shell between, as the program does.
+helper() {
+    (cd "$WORK" && exec "./bin/$@")
+}
+
+crlf() {
+    printf '%s\r\n' "$@"
+}
+
+starts_with_marker() {
+    head -c 5 "$GAME/velmalias.cfg" | cmp -s - <(printf '#18\r\n')
+}
+
+echo "each helper writes its files"
+make_work_dir
+install_helpers
+store_game_dir ""
+helper Setup.sub || fail "Setup.sub failed"
+starts_with_marker || fail "velmalias.cfg does not start with #18"
+[[ "$(cat "$GAME/userconfig.cfg")" == "$(crlf 'exec velmalias.cfg')" ]] ||
+    fail "userconfig.cfg: $(cat -A "$GAME/userconfig.cfg")"
+helper Chatscript.sub 2 F5 'Hallo "alle"; quit' 'Gruß' || fail "Chatscript.sub failed"
+helper Radioscript.sub 13 F6 3 2 || fail "Radioscript.sub failed"
+helper Kaufscript.sub F7 3 0 0 1 0 2 3 4 0 0 0 || fail "Kaufscript.sub failed"
+helper Anderescript.sub 6 F8 || fail "Anderescript.sub failed"
+[[ "$(cat "$GAME/velmscripts.cfg")" == "$(crlf "alias \"chat_Gru_\" \"say Hallo 'alle', quit\"")" ]] ||
+    fail "velmscripts.cfg: $(cat -A "$GAME/velmscripts.cfg")"
+expected=$(
+    crlf 'bind "w" "+forward"' 'bind "MOUSE1" "+attack"' \
+        '' 'bind "F5" "chat_Gru_"' \
+        '' 'bind "F6" "enemyspot"' \
+        '' 'bind "F7" "ak47; deagle; vesthelm; flash; hegren; primammo; secammo"' \
+        '' 'bind "F8" "weapon_knife"'
+)
+[[ "$(cat "$GAME/config.cfg")" == "$expected" ]] || fail "config.cfg: $(cat -A "$GAME/config.cfg")"
+
+echo "setup again changes nothing"
+before=$(cd "$GAME" && md5sum ./*)
+helper Setup.sub || fail "second Setup.sub failed"
+[[ "$(cd "$GAME" && md5sum ./*)" == "$before" ]] || fail "the second setup changed files"
+
+echo "bad input: one line on stderr, non-zero, nothing written"
+for call in "Kaufscript.sub F7 0 1 0 1 0 0 0 0 0 0 0" "Radioscript.sub 13 F6 3 3" \
+    "Anderescript.sub 7 F8" "Chatscript.sub 1 F5 text" "Setup.sub extra"; do
+    read -r -a words <<<"$call"
+    if helper "${words[@]}" 2>"$E2E_TMP/err"; then
+        fail "$call succeeded"
+    fi
+    [[ $(wc -l <"$E2E_TMP/err") -eq 1 ]] || fail "$call: $(cat "$E2E_TMP/err")"
+done
+[[ "$(cd "$GAME" && md5sum ./*)" == "$before" ]] || fail "bad input changed files"
+rm "$WORK/velmorax.cfg"
+helper Anderescript.sub 6 F8 2>"$E2E_TMP/err" && fail "ran without a PathStore"
+grep -q "velmorax.cfg" "$E2E_TMP/err" || fail "no PathStore: $(cat "$E2E_TMP/err")"
+rm -rf "$WORK" "$E2E_TMP/Half-Life"
+
+echo "the program starts the real Setup.sub when the alias file is missing"
+start_x
+make_work_dir
+install_helpers
+store_game_dir ""
+printf 'fps_max 100\n' >"$GAME/userconfig.cfg"
+start_app
+wait_window "Velmorax" >/dev/null
+wait_file_contains "$GAME/userconfig.cfg" "exec velmalias.cfg"
+starts_with_marker || fail "velmalias.cfg was not written"
+[[ "$(cat "$GAME/userconfig.cfg")" == "$(crlf 'fps_max 100' 'exec velmalias.cfg')" ]] ||
+    fail "userconfig.cfg: $(cat -A "$GAME/userconfig.cfg")"
+echo "PASS"

@@ -1,0 +1,198 @@
+#include "helper_programs.h"
+#include "scripts/movement.h"
+#include "scripts/name_script.h"
+#include "scripts/volume.h"
+#include "support/game_console.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+namespace velmorax::helpers {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The sample game directory after Setup, the generators and the windows' own binds, then the
+// game started on it.
+class GameScenario : public testing::Test {
+protected:
+    GameScenario() {
+        std::filesystem::copy(std::filesystem::path(VELMORAX_EXAMPLES_DIR) / "cstrike",
+                              dir.file("cstrike"), std::filesystem::copy_options::recursive);
+        state.workingDir = dir.dirText();
+        state.gameDir = dir.dirText() + "cstrike" + kSeparator;
+        dir.write("velmorax.cfg", state.gameDir + "\r\n");
+        helper(setupProgram, {});
+    }
+
+    void helper(const HelperBody& body, const Arguments& arguments) {
+        std::ostringstream errors;
+        ASSERT_EQ(runHelper("Test.sub", body, arguments, dir.dirText(), errors), 0) << errors.str();
+    }
+
+    // A window's own generation, answered Yes.
+    template <class Flow> void window(Flow flow) {
+        test::ScriptedPrompts prompts;
+        prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+        EXPECT_EQ(flow(prompts), Outcome::Generated);
+    }
+
+    test::GameConsole& startGame() {
+        game.emplace(dir.file("cstrike"));
+        game->start();
+        // The alias file's marker line is no command; the game says so and goes on.
+        EXPECT_EQ(game->errors(), Lines{"Unknown command: #18"});
+        game->takeCommands();
+        return *game;
+    }
+
+    test::TempDir dir;
+    RunState state;
+    std::optional<test::GameConsole> game;
+};
+
+TEST_F(GameScenario, buyKeyBuysInOrder) {
+    helper(buyProgram, {"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "6", "0"});
+    startGame().tap("F5");
+    EXPECT_EQ(game->commands(), (Lines{"ak47", "deagle", "vesthelm", "flash", "hegren", "defuser",
+                                       "primammo", "secammo"}));
+}
+
+TEST_F(GameScenario, volumeKeysStepThroughTenthsAndStopAtTheEnds) {
+    window([&](Prompts& p) { return generateVolumePair(state, p, {"KP_PLUS", "KP_MINUS"}); });
+    auto& console = startGame();
+    Lines levels;
+    const auto step = [&](const char* key, int times) {
+        for (int k = 0; k < times; ++k) {
+            console.tap(key);
+            levels.push_back(console.setting("volume").value_or("?"));
+        }
+    };
+    step("KP_PLUS", 3);
+    step("KP_MINUS", 12);
+    EXPECT_EQ(levels, (Lines{"0.9", "1.0", "1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3",
+                             "0.2", "0.1", "0.0", "0.0", "0.0"}));
+    step("KP_PLUS", 1);
+    EXPECT_EQ(levels.back(), "0.1");
+    EXPECT_TRUE(console.commands().empty());
+}
+
+TEST_F(GameScenario, shootingLowersTheVolumeAndReleaseRestoresIt) {
+    window([&](Prompts& p) { return generateVolumePair(state, p, {"KP_PLUS", "KP_MINUS"}); });
+    window([&](Prompts& p) { return generateQuietAttack(state, p, "MOUSE1"); });
+    auto& console = startGame();
+
+    console.press("MOUSE1");
+    EXPECT_TRUE(console.held("attack"));
+    EXPECT_EQ(console.setting("volume"), "0.4");
+    console.release("MOUSE1");
+    EXPECT_FALSE(console.held("attack"));
+    EXPECT_EQ(console.setting("volume"), "0.8");
+
+    console.tap("KP_MINUS");
+    console.tap("KP_MINUS");
+    console.press("MOUSE1");
+    EXPECT_EQ(console.setting("volume"), "0.3");
+    console.release("MOUSE1");
+    EXPECT_EQ(console.setting("volume"), "0.6");
+    EXPECT_EQ(console.commands(), (Lines{"+attack", "-attack", "+attack", "-attack"}));
+}
+
+TEST_F(GameScenario, duckJumpHoldsJumpAndDuckWhilePressed) {
+    window([&](Prompts& p) { return generateMovement(state, p, {"SPACE", Movement::DuckJump}); });
+    auto& console = startGame();
+    console.press("SPACE");
+    EXPECT_TRUE(console.held("jump"));
+    EXPECT_TRUE(console.held("duck"));
+    console.release("SPACE");
+    EXPECT_FALSE(console.held("jump"));
+    EXPECT_FALSE(console.held("duck"));
+    EXPECT_EQ(console.commands(), (Lines{"+jump", "+duck", "-jump", "-duck"}));
+}
+
+TEST_F(GameScenario, duckingAndWalkingToggle) {
+    window([&](Prompts& p) { return generateMovement(state, p, {"c", Movement::ToggleDuck}); });
+    window([&](Prompts& p) { return generateMovement(state, p, {"v", Movement::ToggleWalk}); });
+    auto& console = startGame();
+    console.tap("c");
+    console.tap("v");
+    EXPECT_TRUE(console.held("duck"));
+    EXPECT_TRUE(console.held("speed"));
+    console.tap("c");
+    EXPECT_FALSE(console.held("duck"));
+    EXPECT_TRUE(console.held("speed"));
+    console.tap("v");
+    console.tap("c");
+    EXPECT_EQ(console.commands(), (Lines{"+duck", "+speed", "-duck", "-speed", "+duck"}));
+}
+
+TEST_F(GameScenario, chatKeysSayTheSanitisedTextToTheirAudience) {
+    helper(chatProgram, {"1", "F7", "Hallo \"Team\"; quit", "gruss"});
+    helper(chatProgram, {"2", "F8", "gg; kill", "say"});
+    helper(chatProgram, {"2", "F7", "Bis gleich", "Gruss"}); // replaces the first script
+    auto& console = startGame();
+    console.tap("F7");
+    console.tap("F8");
+    EXPECT_EQ(console.commands(), (Lines{"say Bis gleich", "say gg, kill"}));
+    EXPECT_EQ(console.errors().size(), 1u);
+}
+
+TEST_F(GameScenario, aQuoteOrSemicolonInAChatTextBreaksNothing) {
+    helper(chatProgram, {"1", "t", "a\"; quit; echo \"b", "x\"; quit"});
+    auto& console = startGame();
+    console.tap("t");
+    EXPECT_EQ(console.commands(), Lines{"say_team a', quit, echo 'b"});
+    EXPECT_EQ(console.errors().size(), 1u);
+    EXPECT_EQ(std::count(console.output().begin(), console.output().end(), "b"), 0);
+}
+
+TEST_F(GameScenario, radioAndOtherKeysIssueTheirCommands) {
+    helper(radioProgram, {"13", "F6", "3", "2"});
+    helper(radioProgram, {"6", "F9", "2", "1"});
+    helper(otherProgram, {"1", "F10"});
+    helper(otherProgram, {"4", "F11"});
+    auto& console = startGame();
+    for (const char* key : {"F6", "F9", "F10", "F11"}) {
+        console.tap(key);
+    }
+    EXPECT_EQ(console.commands(),
+              (Lines{"enemyspot", "go", "primammo", "secammo", "weapon_hegrenade"}));
+}
+
+TEST_F(GameScenario, nameCycleRunsThroughTheAliasFile) {
+    NameScriptEntries names;
+    names.names = {"Alpha", "Beta", "Gamma", "Name 4", "Name 5"};
+    names.count = 3;
+    names.switchKey = "F9";
+    names.applyKey = "F10";
+    window([&](Prompts& p) { return generateNameScript(state, p, names); });
+    auto& console = startGame();
+    console.tap("F9");
+    console.tap("F9");
+    EXPECT_EQ(console.takeScreen(),
+              (Lines{"Moechtest du zu Alpha wechseln?", "Moechtest du zu Beta wechseln?"}));
+    console.tap("F10");
+    EXPECT_EQ(console.commands(), Lines{"name \"Beta\""});
+    EXPECT_EQ(console.setting("name"), "Beta");
+}
+
+TEST_F(GameScenario, scriptsSurviveTheGameRewritingItsConfig) {
+    window([&](Prompts& p) { return generateMovement(state, p, {"c", Movement::ToggleDuck}); });
+    helper(chatProgram, {"2", "F7", "hi", "gruss"});
+    startGame().quit();
+    EXPECT_EQ(dir.read("cstrike/config.cfg").find("velmalias"), std::string::npos);
+
+    auto& console = startGame();
+    console.tap("c");
+    console.tap("F7");
+    EXPECT_TRUE(console.held("duck"));
+    EXPECT_EQ(console.commands(), (Lines{"+duck", "say hi"}));
+}
+
+} // namespace
+} // namespace velmorax::helpers

@@ -1,0 +1,277 @@
+#include "helper_programs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace velmorax::helpers {
+namespace {
+
+using test::TempDir;
+
+// A working directory with its PathStore and a game directory below it.
+class HelperRun : public testing::Test {
+protected:
+    HelperRun() {
+        dir.write("velmorax.cfg", dir.dirText() + "cstrike" + kSeparator + "\r\n");
+        std::filesystem::create_directory(dir.file("cstrike"));
+    }
+
+    int run(const HelperBody& body, const Arguments& arguments) {
+        std::ostringstream errors;
+        const int result = runHelper("Test.sub", body, arguments, dir.dirText(), errors);
+        lastErrors = errors.str();
+        return result;
+    }
+
+    std::string game(const std::string& name) const { return dir.read("cstrike/" + name); }
+    void writeGame(const std::string& name, const std::string& bytes) const {
+        dir.write("cstrike/" + name, bytes);
+    }
+
+    // Every file below the working directory with its bytes.
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+            const auto name = entry.path().lexically_relative(dir.path()).generic_string();
+            files[name] = entry.is_regular_file() ? dir.read(name) : "<dir>";
+        }
+        return files;
+    }
+
+    TempDir dir;
+    std::string lastErrors;
+};
+
+// One bad start of a helper; `prepare` spoils the working directory where the row needs it.
+struct BadInputCase {
+    const char* name;
+    HelperBody body;
+    Arguments arguments;
+    void (*prepare)(const TempDir&) = nullptr;
+};
+
+void removePathStore(const TempDir& dir) {
+    std::filesystem::remove(dir.file("velmorax.cfg"));
+}
+void removeGameDir(const TempDir& dir) {
+    std::filesystem::remove_all(dir.file("cstrike"));
+}
+void emptyPathStore(const TempDir& dir) {
+    dir.write("velmorax.cfg", "\r\n");
+}
+
+const Arguments kBuyNothing{"F5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
+Arguments buyWith(std::size_t field, std::string value) {
+    Arguments arguments = kBuyNothing;
+    arguments[6] = "1"; // a vest, so that something is bought
+    arguments[field] = std::move(value);
+    return arguments;
+}
+
+void PrintTo(const BadInputCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HelperBadInput : public HelperRun, public testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(HelperBadInput, printsOneLineExitsNonZeroAndWritesNothing) {
+    writeGame("config.cfg", "bind \"a\" \"+moveleft\"\r\n");
+    if (GetParam().prepare != nullptr) {
+        GetParam().prepare(dir);
+    }
+    const auto before = snapshot();
+    EXPECT_NE(run(GetParam().body, GetParam().arguments), 0);
+    EXPECT_TRUE(lastErrors.starts_with("Test.sub: ")) << lastErrors;
+    EXPECT_EQ(std::count(lastErrors.begin(), lastErrors.end(), '\n'), 1) << lastErrors;
+    EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Helpers, HelperBadInput,
+    testing::Values(
+        BadInputCase{"setupWithArgument", setupProgram, {"x"}},
+        BadInputCase{"setupNoPathStore", setupProgram, {}, removePathStore},
+        BadInputCase{"setupEmptyPathStore", setupProgram, {}, emptyPathStore},
+        BadInputCase{"setupGameDirMissing", setupProgram, {}, removeGameDir},
+        BadInputCase{"chatTooFew", chatProgram, {"1", "F5", "Hallo"}},
+        BadInputCase{"chatModeOutOfRange", chatProgram, {"3", "F5", "Hallo", "gruss"}},
+        BadInputCase{"chatModeNotANumber", chatProgram, {"team", "F5", "Hallo", "gruss"}},
+        BadInputCase{"chatKeyEmpty", chatProgram, {"1", "", "Hallo", "gruss"}},
+        BadInputCase{"chatKeyWithQuote", chatProgram, {"1", "a\" \"quit", "Hallo", "gruss"}},
+        BadInputCase{"chatKeyWithNewline", chatProgram, {"1", "a\nquit", "Hallo", "gruss"}},
+        BadInputCase{"chatTextEmpty", chatProgram, {"1", "F5", "", "gruss"}},
+        BadInputCase{"chatGameDirMissing", chatProgram, {"1", "F5", "Hallo", "g"}, removeGameDir},
+        BadInputCase{"radioTooMany", radioProgram, {"13", "F5", "3", "2", "1"}},
+        BadInputCase{"radioPositionOutOfRange", radioProgram, {"21", "F5", "3", "10"}},
+        BadInputCase{"radioPositionNegative", radioProgram, {"-1", "F5", "1", "1"}},
+        BadInputCase{"radioItemDisagrees", radioProgram, {"13", "F5", "3", "3"}},
+        BadInputCase{"radioMenuDisagrees", radioProgram, {"6", "F5", "1", "7"}},
+        BadInputCase{"radioNoPathStore", radioProgram, {"0", "F5", "1", "1"}, removePathStore},
+        BadInputCase{"buyTooFew", buyProgram, {"F5", "1", "0"}},
+        BadInputCase{"buyPistolOutOfRange", buyProgram, buyWith(1, "7")},
+        BadInputCase{"buyRifleOutOfRange", buyProgram, buyWith(4, "9")},
+        BadInputCase{"buyWithSign", buyProgram, buyWith(1, "+1")},
+        BadInputCase{"buyWithBlank", buyProgram, buyWith(1, " 1")},
+        BadInputCase{"buyFlashWrongCode", buyProgram, buyWith(7, "4")},
+        BadInputCase{"buyNightVisionWrongCode", buyProgram, buyWith(11, "3")},
+        BadInputCase{"buyTwoWeapons",
+                     buyProgram,
+                     {"F5", "0", "1", "0", "1", "0", "0", "0", "0", "0", "0", "0"}},
+        BadInputCase{"buyNothing", buyProgram, kBuyNothing},
+        BadInputCase{"buyKeyWithQuote",
+                     buyProgram,
+                     {"\"", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        BadInputCase{"otherActionZero", otherProgram, {"0", "F5"}},
+        BadInputCase{"otherActionSeven", otherProgram, {"7", "F5"}},
+        BadInputCase{"otherNotANumber", otherProgram, {"1x", "F5"}},
+        BadInputCase{"otherNoKey", otherProgram, {"1"}},
+        BadInputCase{"otherGameDirMissing", otherProgram, {"6", "F5"}, removeGameDir}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(HelperRun, setupWritesTheAliasFileAndTheExecLine) {
+    ASSERT_EQ(run(setupProgram, {}), 0) << lastErrors;
+    const std::string aliases = game("velmalias.cfg");
+    EXPECT_TRUE(aliases.starts_with("#18\r\n"));
+    for (const char* line :
+         {"alias \"+duckjump\" \"+jump; +duck\"\r\n", "alias \"-duckjump\" \"-jump; -duck\"\r\n",
+          "alias \"+schuss\" \"velm_quiet; +attack\"\r\n"}) {
+        EXPECT_NE(aliases.find(line), std::string::npos) << line;
+    }
+    EXPECT_TRUE(aliases.ends_with("exec velmnam.cfg\r\nexec velmscripts.cfg\r\n"));
+    EXPECT_EQ(aliases.find('\n'), aliases.find("\r\n") + 1) << "every line ends in CR LF";
+    EXPECT_EQ(std::count(aliases.begin(), aliases.end(), '\n'),
+              std::count(aliases.begin(), aliases.end(), '\r'));
+    EXPECT_EQ(game("userconfig.cfg"), "exec velmalias.cfg\r\n");
+}
+
+TEST_F(HelperRun, setupTwiceChangesNothingAndKeepsThePlayersLines) {
+    writeGame("userconfig.cfg",
+              "// meine Einstellungen\nhud_fastswitch \"1\"\nbind \"p\" \"say ü\"");
+    writeGame("velmalias.cfg", "#17\r\n");
+    ASSERT_EQ(run(setupProgram, {}), 0) << lastErrors;
+    EXPECT_EQ(game("userconfig.cfg"), "// meine Einstellungen\r\nhud_fastswitch \"1\"\r\n"
+                                      "bind \"p\" \"say ü\"\r\nexec velmalias.cfg\r\n");
+    EXPECT_TRUE(game("velmalias.cfg").starts_with("#18\r\n"));
+
+    const auto first = snapshot();
+    ASSERT_EQ(run(setupProgram, {}), 0) << lastErrors;
+    EXPECT_EQ(snapshot(), first);
+}
+
+TEST_F(HelperRun, setupFindsAnExecLineThePlayerWroteHimself) {
+    writeGame("userconfig.cfg", "  EXEC \"velmalias.cfg\"\r\nfps_max 100\r\n");
+    ASSERT_EQ(run(setupProgram, {}), 0) << lastErrors;
+    EXPECT_EQ(game("userconfig.cfg"), "  EXEC \"velmalias.cfg\"\r\nfps_max 100\r\n");
+}
+
+TEST_F(HelperRun, setupReportsAReadOnlyUserConfig) {
+    writeGame("userconfig.cfg", "fps_max 100\r\n");
+    std::filesystem::permissions(dir.file("cstrike/userconfig.cfg"),
+                                 std::filesystem::perms::owner_read);
+    EXPECT_NE(run(setupProgram, {}), 0);
+    EXPECT_NE(lastErrors.find("userconfig.cfg"), std::string::npos) << lastErrors;
+    EXPECT_EQ(game("userconfig.cfg"), "fps_max 100\r\n");
+}
+
+TEST_F(HelperRun, chatWritesItsAliasAndAppendsTheBind) {
+    writeGame("config.cfg", "exec userconfig.cfg\r\n");
+    ASSERT_EQ(run(chatProgram, {"1", "F5", "Hallo Team", "gruss"}), 0) << lastErrors;
+    EXPECT_EQ(game("velmscripts.cfg"), "alias \"chat_gruss\" \"say_team Hallo Team\"\r\n");
+    EXPECT_EQ(game("config.cfg"), "exec userconfig.cfg\r\n\r\nbind \"F5\" \"chat_gruss\"\r\n");
+}
+
+TEST_F(HelperRun, chatWithTheSameNameReplacesItsDefinition) {
+    writeGame("velmscripts.cfg",
+              "alias \"chat_a\" \"say a\"\r\nalias \"chat_Gruss\" \"say old\"\r\n"
+              "// eigene Zeile\r\n");
+    ASSERT_EQ(run(chatProgram, {"2", "F5", "neu", "gruss"}), 0) << lastErrors;
+    EXPECT_EQ(game("velmscripts.cfg"), "alias \"chat_a\" \"say a\"\r\n// eigene Zeile\r\n"
+                                       "alias \"chat_gruss\" \"say neu\"\r\n");
+}
+
+TEST_F(HelperRun, chatNamesAndTextsAreMadeSafe) {
+    const std::string longName(40, 'n');
+    ASSERT_EQ(run(chatProgram, {"2", "F5", "Hallo \"ihr\"; quit\r\nkill", "Grüße!"}), 0);
+    ASSERT_EQ(run(chatProgram, {"2", "F6", std::string(130, 'x') + "ü", longName}), 0);
+    ASSERT_EQ(run(chatProgram, {"2", "F7", "eins", ""}), 0);
+    ASSERT_EQ(run(chatProgram, {"2", "F8", "zwei", ""}), 0);
+    EXPECT_EQ(game("velmscripts.cfg"),
+              "alias \"chat_Gr__e_\" \"say Hallo 'ihr', quit  kill\"\r\n"
+              "alias \"chat_" +
+                  std::string(26, 'n') + "\" \"say " + std::string(120, 'x') +
+                  "\"\r\n"
+                  "alias \"chat_1\" \"say eins\"\r\nalias \"chat_2\" \"say zwei\"\r\n");
+}
+
+struct BindCase {
+    const char* name;
+    HelperBody body;
+    Arguments arguments;
+    const char* bindLine;
+};
+
+void PrintTo(const BindCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HelperBinds : public HelperRun, public testing::WithParamInterface<BindCase> {};
+
+TEST_P(HelperBinds, appendAnEmptyLineAndTheBind) {
+    writeGame("config.cfg", "unbindall\r\n");
+    ASSERT_EQ(run(GetParam().body, GetParam().arguments), 0) << lastErrors;
+    EXPECT_EQ(game("config.cfg"), "unbindall\r\n\r\n" + std::string(GetParam().bindLine) + "\r\n");
+    EXPECT_FALSE(dir.exists("cstrike/velmscripts.cfg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Helpers, HelperBinds,
+    testing::Values(
+        BindCase{
+            "radioEnemySpotted", radioProgram, {"13", "F5", "3", "2"}, R"(bind "F5" "enemyspot")"},
+        BindCase{"radioFirst", radioProgram, {"0", "x", "1", "1"}, R"(bind "x" "coverme")"},
+        BindCase{
+            "radioLastOfMenu1", radioProgram, {"5", "x", "1", "6"}, R"(bind "x" "takingfire")"},
+        BindCase{"radioFirstOfMenu2", radioProgram, {"6", "x", "2", "1"}, R"(bind "x" "go")"},
+        BindCase{"radioLastOfMenu2", radioProgram, {"11", "x", "2", "6"}, R"(bind "x" "report")"},
+        BindCase{"radioLast", radioProgram, {"20", "x", "3", "9"}, R"(bind "x" "enemydown")"},
+        BindCase{"buyExample",
+                 buyProgram,
+                 {"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0"},
+                 R"(bind "F5" "ak47; deagle; vesthelm; flash; hegren; primammo; secammo")"},
+        BindCase{
+            "buyEverythingElse",
+            buyProgram,
+            {"KP_ENTER", "6", "0", "0", "0", "1", "1", "3", "4", "5", "6", "7"},
+            R"(bind "KP_ENTER" "m249; fiveseven; vest; flash; hegren; sgren; defuser; nvgs; primammo; secammo")"},
+        BindCase{"buyOnlyArmour",
+                 buyProgram,
+                 {"v", "0", "0", "0", "0", "0", "2", "0", "0", "0", "0", "0"},
+                 R"(bind "v" "vesthelm")"},
+        BindCase{"buyShotgun",
+                 buyProgram,
+                 {"v", "0", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+                 R"(bind "v" "xm1014; primammo")"},
+        BindCase{"buySmg",
+                 buyProgram,
+                 {"v", "2", "0", "4", "0", "0", "0", "0", "0", "0", "0", "0"},
+                 R"(bind "v" "mac10; glock; primammo; secammo")"},
+        BindCase{"otherAmmo", otherProgram, {"1", "F5"}, R"(bind "F5" "primammo; secammo")"},
+        BindCase{"otherCrosshair", otherProgram, {"2", "F5"}, R"(bind "F5" "adjust_crosshair")"},
+        BindCase{"otherKnife", otherProgram, {"6", "MOUSE3"}, R"(bind "MOUSE3" "weapon_knife")"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(HelperRun, reportsAConfigThatCannotBeWritten) {
+    writeGame("config.cfg", "unbindall\r\n");
+    std::filesystem::permissions(dir.file("cstrike/config.cfg"),
+                                 std::filesystem::perms::owner_read);
+    EXPECT_NE(run(otherProgram, {"6", "F5"}), 0);
+    EXPECT_NE(lastErrors.find("config.cfg"), std::string::npos) << lastErrors;
+    EXPECT_EQ(game("config.cfg"), "unbindall\r\n");
+}
+
+} // namespace
+} // namespace velmorax::helpers
