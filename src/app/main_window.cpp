@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/app_identity.h"
 #include "app/startup.h"
+#include "editor/editor_window.h"
 #include "generators/buy_script_window.h"
 #include "generators/chat_script_window.h"
 #include "generators/other_script_window.h"
@@ -71,9 +72,11 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
         addButton("andere", QStringLiteral("Andere Scripte"),
                   QStringLiteral("Generieren von diversen anderen nützlichen Scripten"));
     connect(other, &QPushButton::clicked, this, [this] { m_windows.show<OtherScriptWindow>(); });
-    addButton("editieren", QStringLiteral("CFG-Editor"),
-              QStringLiteral("Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg "
-                             "und Autoexec.cfg"));
+    QPushButton* editor = addButton(
+        "editieren", QStringLiteral("CFG-Editor"),
+        QStringLiteral("Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg "
+                       "und Autoexec.cfg"));
+    connect(editor, &QPushButton::clicked, this, [this] { m_windows.show<EditorWindow>(); });
     QPushButton* end =
         addButton("ende", QStringLiteral("Ende"), QStringLiteral("Programm vollständig beenden"));
     connect(end, &QPushButton::clicked, this, &MainWindow::endRun);

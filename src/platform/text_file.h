@@ -33,6 +33,24 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 // Reads a text file in the system code page into UTF-8.
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
 
+// Calls visit(std::string_view line) for each line of the text, by the rules of splitLines,
+// without copying.
+template <class Visit> void forEachLine(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            visit(text.substr(start));
+            return;
+        }
+        visit(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') {
+            ++start;
+        }
+    }
+}
+
 // Splits text into lines. A line ends at CR LF, at CR or at LF; the line ends are not part of
 // the lines. Text after the last line end is a line of its own; nothing after it gives none.
 std::vector<std::string> splitLines(std::string_view text);

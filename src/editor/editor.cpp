@@ -1,0 +1,131 @@
+#include "editor/editor.h"
+
+#include "platform/code_page.h"
+#include "platform/text_file.h"
+
+namespace velmorax {
+
+namespace {
+
+constexpr std::string_view kCaptionSeparator = " - ";
+
+const Message kSaveQuestion{
+    "Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?",
+    "Wirklich speichern?", Buttons::YesNo, Icon::Question};
+const Message kNotSavedNotice{"Konfigurationsdatei nicht gespeichert!", "Speicherabbruch",
+                              Buttons::Ok, Icon::Warning};
+const Message kChangedQuestion{
+    "Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern und "
+    "diese Änderungen überschreiben?",
+    "Datei geändert", Buttons::YesNo, Icon::Warning};
+const Message kSaveFailed{"Konfigurationsdatei konnte nicht gespeichert werden!",
+                          "Fehler beim Speichern", Buttons::Ok, Icon::Error};
+
+} // namespace
+
+std::string_view editorFileName(EditorFile file) {
+    return file == EditorFile::Config ? "config.cfg" : "autoexec.cfg";
+}
+
+std::string editorCaption(EditorFile file) {
+    std::string caption(kEditorTitle);
+    caption += kCaptionSeparator;
+    caption += editorFileName(file);
+    return caption;
+}
+
+std::optional<EditorFile> editorFileOfCaption(std::string_view caption) {
+    for (const EditorFile file : {EditorFile::Config, EditorFile::Autoexec}) {
+        if (caption == editorCaption(file)) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string editorTextOfFile(std::string_view fileText) {
+    std::string text;
+    text.reserve(fileText.size());
+    forEachLine(fileText, [&text](std::string_view line) {
+        if (line.empty()) {
+            return;
+        }
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += line;
+    });
+    return text;
+}
+
+std::string fileTextOfEditor(std::string_view editorText) {
+    std::string text;
+    text.reserve(editorText.size() + editorText.size() / 32 + kCrLf.size());
+    forEachLine(editorText, [&text](std::string_view line) {
+        text += line;
+        text += kCrLf;
+    });
+    // A text that ends in a line end has an empty last line, which is saved as well.
+    if (editorText.empty() || editorText.back() == '\r' || editorText.back() == '\n') {
+        text += kCrLf;
+    }
+    return text;
+}
+
+TwipSize editorTextBoxSize(TwipSize outer, TwipSize current) {
+    constexpr int kWidthMargin = 140;
+    constexpr int kHeightMargin = 700;
+    if (outer.height - kHeightMargin > 0) {
+        current.height = outer.height - kHeightMargin;
+    }
+    if (outer.width - kWidthMargin > 0) {
+        current.width = outer.width - kWidthMargin;
+    }
+    return current;
+}
+
+std::string ConfigEditor::load(EditorFile file) {
+    const std::string path = m_state.gameFile(editorFileName(file));
+    m_loadedFile = file;
+    m_loadedBytes = readFileBytes(pathFromUtf8(path));
+    if (!m_loadedBytes) {
+        return {};
+    }
+    return editorTextOfFile(decodeText(*m_loadedBytes));
+}
+
+SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editorText) {
+    if (m_prompts.show(kSaveQuestion) != Answer::Yes) {
+        m_prompts.show(kNotSavedNotice);
+        return SaveOutcome::NotSaved;
+    }
+    const auto file = editorFileOfCaption(caption);
+    if (!file) {
+        // The caption names no file: there is nowhere to save to.
+        return SaveOutcome::NotSaved;
+    }
+    const std::string path = m_state.gameFile(editorFileName(*file));
+    if (changedOnDisk(*file, path) && m_prompts.show(kChangedQuestion) != Answer::Yes) {
+        m_prompts.show(kNotSavedNotice);
+        return SaveOutcome::NotSaved;
+    }
+    if (!replaceFile(pathFromUtf8(path), fileTextOfEditor(editorText))) {
+        m_prompts.show(kSaveFailed);
+        return SaveOutcome::Failed;
+    }
+    // What is on disk now is what the editor holds; only later changes count.
+    m_loadedFile = file;
+    m_loadedBytes = readFileBytes(pathFromUtf8(path));
+    return SaveOutcome::Saved;
+}
+
+bool ConfigEditor::changedOnDisk(EditorFile file, const std::string& path) const {
+    if (m_loadedFile != file) {
+        return false;
+    }
+    // A file that is gone or cannot be read holds nothing that a save could overwrite.
+    const auto current = readFileBytes(pathFromUtf8(path));
+    return current && current != m_loadedBytes;
+}
+
+} // namespace velmorax

@@ -1,0 +1,154 @@
+#include "editor/editor_window.h"
+
+#include "app/window_set.h"
+#include "platform/key_capture.h"
+#include "platform/qt_text.h"
+#include "platform/window_style.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace velmorax {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// The document's text with every block and line break as LF. Unlike toPlainText(), this
+// keeps non-breaking spaces, which the code page can hold.
+QString editorText(const QTextDocument& document) {
+    QString text = document.toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // frame start
+        case 0xFDD1: // frame end
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(WindowServices& services, QWidget* parent)
+    : QWidget(parent)
+    , m_keyCapture(services.keyCapture)
+    , m_editor(services.state, services.prompts) {
+    setObjectName(QStringLiteral("editor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    applyWindowFrame(*this, {.minimiseButton = true, .maximiseButton = true});
+    setWindowTitle(toQString(kEditorTitle));
+
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    QMenu* file = m_menuBar->addMenu(QStringLiteral("Datei"));
+    file->setObjectName(QStringLiteral("datei"));
+    connect(addMenuItem(file, "config", QStringLiteral("Config.cfg"),
+                        QKeySequence(Qt::CTRL | Qt::Key_C)),
+            &QAction::triggered, this, [this] { loadFile(EditorFile::Config); });
+    connect(addMenuItem(file, "autoexec", QStringLiteral("Autoexec.cfg"),
+                        QKeySequence(Qt::CTRL | Qt::Key_A)),
+            &QAction::triggered, this, [this] { loadFile(EditorFile::Autoexec); });
+    connect(addMenuItem(file, "speichern", QStringLiteral("Speichern"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &EditorWindow::save);
+    connect(addMenuItem(file, "beenden", QStringLiteral("Beenden (o. Speichern)"),
+                        QKeySequence(Qt::CTRL | Qt::Key_B)),
+            &QAction::triggered, this, &QWidget::close);
+    QAction* key = m_menuBar->addAction(QStringLiteral("Taste einfügen"));
+    key->setObjectName(QStringLiteral("mnu_taste"));
+    connect(key, &QAction::triggered, this, &EditorWindow::insertKey);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("ausgabe"));
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPointSize(9);
+    m_text->setFont(courier);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setAcceptDrops(true);
+    m_text->installEventFilter(this);
+    m_text->move(0, m_menuBar->sizeHint().height());
+
+    resize(twips(7095), twips(4935));
+    centreOnScreen(*this);
+    loadFile(EditorFile::Autoexec);
+}
+
+QAction* EditorWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                                   const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    // Also on the window itself, so that the shortcut acts wherever the focus is in it.
+    addAction(action);
+    return action;
+}
+
+void EditorWindow::loadFile(EditorFile file) {
+    m_text->setPlainText(toQString(m_editor.load(file)));
+    setWindowTitle(toQString(editorCaption(file)));
+}
+
+void EditorWindow::save() {
+    m_editor.save(toStdString(windowTitle()), toStdString(editorText(*m_text->document())));
+}
+
+void EditorWindow::insertKey() {
+    const QString key = toQString(m_keyCapture.captureKey());
+    if (key.isEmpty()) {
+        return;
+    }
+    QTextCursor cursor = m_text->textCursor();
+    cursor.insertText(key);
+    m_text->setTextCursor(cursor);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The text box claims Ctrl+C and Ctrl+A for copying and selecting; the menu's shortcuts
+    // come first here.
+    if (watched == m_text && event->type() == QEvent::ShortcutOverride) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(keyEvent->keyCombination());
+        for (const QAction* action : actions()) {
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutTextBox();
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    layoutTextBox();
+}
+
+void EditorWindow::layoutTextBox() {
+    m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
+    // The rule works on the outer size, frame included where the window system has one.
+    const QSize outer = frameGeometry().size();
+    const TwipSize box =
+        editorTextBoxSize({outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel},
+                          {m_text->width() * kTwipsPerPixel, m_text->height() * kTwipsPerPixel});
+    m_text->resize(twips(box.width), twips(box.height));
+}
+
+} // namespace velmorax

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editor/editor.h"
+
+#include <QWidget>
+
+class QMenuBar;
+class QPlainTextEdit;
+
+namespace velmorax {
+
+class KeyCapture;
+struct WindowServices;
+
+// The editor "editor": shows config.cfg or autoexec.cfg of the game directory in the text box
+// "ausgabe" and saves it back after a question. The caption names the shown file.
+class EditorWindow final : public QWidget {
+    Q_OBJECT
+public:
+    EditorWindow(WindowServices& services, QWidget* parent);
+
+    // Shows a file; unsaved edits are thrown away without a question.
+    void loadFile(EditorFile file);
+    void save();
+    // Puts a captured key name in place of the selection, or at the caret.
+    void insertKey();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                         const QKeySequence& shortcut);
+    void layoutTextBox();
+
+    KeyCapture& m_keyCapture;
+    ConfigEditor m_editor;
+    QMenuBar* m_menuBar;
+    QPlainTextEdit* m_text;
+};
+
+} // namespace velmorax

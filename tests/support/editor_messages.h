@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+namespace velmorax::test {
+
+// The editor's messages, spelt out here so that a changed text fails the tests.
+inline const Message kEditorSaveQuestion{
+    "Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?",
+    "Wirklich speichern?", Buttons::YesNo, Icon::Question};
+inline const Message kEditorNotSaved{"Konfigurationsdatei nicht gespeichert!", "Speicherabbruch",
+                                     Buttons::Ok, Icon::Warning};
+inline const Message kEditorChangedQuestion{
+    "Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern und "
+    "diese Änderungen überschreiben?",
+    "Datei geändert", Buttons::YesNo, Icon::Warning};
+inline const Message kEditorSaveFailed{"Konfigurationsdatei konnte nicht gespeichert werden!",
+                                       "Fehler beim Speichern", Buttons::Ok, Icon::Error};
+
+} // namespace velmorax::test

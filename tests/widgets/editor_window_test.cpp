@@ -1,0 +1,214 @@
+#include "app/main_window.h"
+#include "editor/editor_window.h"
+#include "support/editor_messages.h"
+#include "support/temp_dir.h"
+#include "support/widget_helpers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+namespace velmorax {
+namespace {
+
+using namespace test;
+
+class EditorWindowTest : public testing::Test {
+protected:
+    EditorWindowTest() {
+        fixture.state.gameDir = game.dirText();
+        game.write("config.cfg", "bind \"w\" \"+forward\"\r\n\r\nbind \"MOUSE1\" \"+attack\"\r\n");
+        game.write("autoexec.cfg", "exec config.cfg\r\nsensitivity 3\r\n");
+    }
+
+    // Opens the editor as the main window does, and waits until it has the focus.
+    EditorWindow* open() {
+        EditorWindow* editor = fixture.windows.show<EditorWindow>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+        text(editor)->setFocus();
+        return editor;
+    }
+
+    static QPlainTextEdit* text(const EditorWindow* editor) {
+        return child<QPlainTextEdit>(*editor, "ausgabe");
+    }
+
+    static QAction* item(const EditorWindow* editor, const char* name) {
+        auto* action = editor->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    TempDir game;
+    WindowFixture fixture;
+};
+
+TEST_F(EditorWindowTest, opensWithAutoexecAndItsCaption) {
+    EditorWindow* editor = open();
+    EXPECT_EQ(editor->objectName(), QStringLiteral("editor"));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Ravizevuda - autoexec.cfg"));
+    QPlainTextEdit* box = text(editor);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("exec config.cfg\nsensitivity 3"));
+    EXPECT_EQ(box->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(box->font().pointSize(), 9);
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(box->acceptDrops());
+    const Qt::WindowFlags flags = editor->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(EditorWindowTest, menuHoldsTheItemsWithTheirShortcuts) {
+    EditorWindow* editor = open();
+    auto* menuBar = child<QMenuBar>(*editor, "");
+    auto* file = child<QMenu>(*editor, "datei");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), QStringLiteral("Datei"));
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    } items[] = {
+        {"config", "Config.cfg", "Ctrl+C"},
+        {"autoexec", "Autoexec.cfg", "Ctrl+A"},
+        {"speichern", "Speichern", "Ctrl+S"},
+        {"beenden", "Beenden (o. Speichern)", "Ctrl+B"},
+    };
+    const QList<QAction*> actions = file->actions();
+    ASSERT_EQ(actions.size(), 4);
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        EXPECT_EQ(actions[qsizetype(i)], item(editor, items[i].name));
+        EXPECT_EQ(actions[qsizetype(i)]->text(), QString::fromUtf8(items[i].caption));
+        EXPECT_EQ(actions[qsizetype(i)]->shortcut(),
+                  QKeySequence(QLatin1String(items[i].shortcut)));
+    }
+    QAction* key = item(editor, "mnu_taste");
+    EXPECT_EQ(key->text(), QStringLiteral("Taste einfügen"));
+    ASSERT_NE(menuBar, nullptr);
+    EXPECT_EQ(menuBar->actions(), (QList<QAction*>{file->menuAction(), key}));
+}
+
+TEST_F(EditorWindowTest, ctrlCInTheTextLoadsConfigInsteadOfCopying) {
+    EditorWindow* editor = open();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    text(editor)->selectAll();
+    QTest::keyClick(text(editor), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Ravizevuda - config.cfg"));
+    EXPECT_EQ(text(editor)->toPlainText(),
+              QStringLiteral("bind \"w\" \"+forward\"\nbind \"MOUSE1\" \"+attack\""));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Ctrl+A loads autoexec.cfg again and throws the edit away.
+    text(editor)->insertPlainText(QStringLiteral("edit "));
+    QTest::keyClick(text(editor), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Ravizevuda - autoexec.cfg"));
+    EXPECT_EQ(text(editor)->toPlainText(), QStringLiteral("exec config.cfg\nsensitivity 3"));
+    EXPECT_FALSE(text(editor)->textCursor().hasSelection());
+}
+
+TEST_F(EditorWindowTest, ctrlSSavesTheShownFileAndCtrlBClosesWithoutAQuestion) {
+    EditorWindow* editor = open();
+    QTest::keyClick(text(editor), Qt::Key_C, Qt::ControlModifier);
+    text(editor)->moveCursor(QTextCursor::End);
+    QTest::keyClick(text(editor), Qt::Key_Return);
+    QTest::keyClicks(text(editor), QStringLiteral("bind \"k\" \"kill\""));
+    fixture.prompts.expect(kEditorSaveQuestion, Answer::Yes);
+    QTest::keyClick(text(editor), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(game.read("config.cfg"),
+              "bind \"w\" \"+forward\"\r\nbind \"MOUSE1\" \"+attack\"\r\nbind \"k\" \"kill\"\r\n");
+
+    QPointer<EditorWindow> guard(editor);
+    QTest::keyClicks(text(editor), QStringLiteral("unsaved"));
+    QTest::keyClick(text(editor), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
+    EXPECT_EQ(game.read("config.cfg"),
+              "bind \"w\" \"+forward\"\r\nbind \"MOUSE1\" \"+attack\"\r\nbind \"k\" \"kill\"\r\n");
+}
+
+TEST_F(EditorWindowTest, saveKeepsCharactersTheCodePageHolds) {
+    game.write("autoexec.cfg", "name \"J\xC3\xB6rg\xC2\xA0\xE2\x82\xAC\"\n");
+    EditorWindow* editor = open();
+    fixture.prompts.expect(kEditorSaveQuestion, Answer::Yes);
+    item(editor, "speichern")->trigger();
+    EXPECT_EQ(game.read("autoexec.cfg"), "name \"J\xC3\xB6rg\xC2\xA0\xE2\x82\xAC\"\r\n");
+}
+
+TEST_F(EditorWindowTest, insertedKeyGoesToTheCaretOrReplacesTheSelection) {
+    EditorWindow* editor = open();
+    QPlainTextEdit* box = text(editor);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(5); // after "exec "
+    box->setTextCursor(cursor);
+    fixture.keyCapture.willReturn("MOUSE1").willReturn("KP_ENTER");
+    item(editor, "mnu_taste")->trigger();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("exec MOUSE1config.cfg\nsensitivity 3"));
+    EXPECT_EQ(box->textCursor().position(), 11);
+
+    cursor.setPosition(22); // "sensitivity" selected
+    cursor.setPosition(33, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    item(editor, "mnu_taste")->trigger();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("exec MOUSE1config.cfg\nKP_ENTER 3"));
+    EXPECT_EQ(game.read("autoexec.cfg"), "exec config.cfg\r\nsensitivity 3\r\n");
+}
+
+TEST_F(EditorWindowTest, textBoxFollowsTheWindowUntilTheMarginNoLongerFits) {
+    EditorWindow* editor = open();
+    QPlainTextEdit* box = text(editor);
+    const auto resized = [editor](int width, int height) {
+        editor->resize(width, height);
+        return QTest::qWaitFor([&] { return editor->size() == QSize(width, height); });
+    };
+    // The margins are 140 and 700 twips of the outer size, frame included.
+    const auto outer = [editor] { return editor->frameGeometry().size(); };
+    ASSERT_TRUE(resized(600, 400));
+    EXPECT_EQ(box->size(), QSize(outer().width() - 9, outer().height() - 47));
+    EXPECT_EQ(box->x(), 0);
+    const int fullHeight = box->height();
+    ASSERT_TRUE(resized(300, 40));
+    ASSERT_LE(outer().height(), 46);
+    EXPECT_EQ(box->size(), QSize(outer().width() - 9, fullHeight));
+    const int fullWidth = box->width();
+    ASSERT_TRUE(resized(5, 250));
+    ASSERT_LE(outer().width(), 9);
+    EXPECT_EQ(box->size(), QSize(fullWidth, outer().height() - 47));
+}
+
+TEST_F(EditorWindowTest, existsOnceAndOpeningAgainDoesNotReload) {
+    EditorWindow* editor = open();
+    text(editor)->insertPlainText(QStringLiteral("edit "));
+    EXPECT_EQ(fixture.windows.show<EditorWindow>(), editor);
+    EXPECT_EQ(text(editor)->toPlainText(), QStringLiteral("edit exec config.cfg\nsensitivity 3"));
+
+    QPointer<EditorWindow> guard(editor);
+    editor->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
+    EditorWindow* fresh = fixture.windows.show<EditorWindow>();
+    EXPECT_EQ(text(fresh)->toPlainText(), QStringLiteral("exec config.cfg\nsensitivity 3"));
+}
+
+TEST(EditorFromMainWindow, editierenOpensTheEditor) {
+    TempDir game;
+    game.write("autoexec.cfg", "exec config.cfg\r\n");
+    RunState state;
+    state.gameDir = game.dirText();
+    ScriptedPrompts prompts;
+    RecordingLauncher launcher;
+    ScriptedKeyCapture keyCapture{state};
+    MainWindow window{state, prompts, launcher, keyCapture};
+    click(window, "editieren");
+    EditorWindow* editor = window.windows().find<EditorWindow>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Ravizevuda - autoexec.cfg"));
+}
+
+} // namespace
+} // namespace velmorax
