@@ -91,15 +91,7 @@ send_keys "$buy" Escape
 wait_window_gone "Kaufscripte generieren"
 
 echo "the chat window starts Chatscript.sub, which defines the alias and binds it"
-click_at "$main" 68 45 # the first button, "Chatscripte"
-chat=$(wait_window "Chatscripte generieren")
-xdotool windowactivate --sync "$chat" >/dev/null 2>&1 || true
-xdotool type --delay 30 'sag "hallo"; quit'
-send_keys "$chat" Tab
-xdotool type --delay 30 'mein skript'
-send_keys "$chat" Tab Tab ctrl+a j Return
-box=$(wait_window "Skript fertigstellen\\?")
-send_keys "$box" Return
+generate_chat_script "$main" 'sag "hallo"; quit' 'mein skript' j >/dev/null
 wait_file_contains "$GAME/config.cfg" 'bind "j" "chat_mein_skript"'
 [[ "$(cat "$GAME/velmscripts.cfg")" == "$(crlf "alias \"chat_mein_skript\" \"say sag 'hallo', quit\"")" ]] ||
     fail "velmscripts.cfg: $(cat -A "$GAME/velmscripts.cfg")"
