@@ -119,6 +119,23 @@ click_at() {
     xdotool mousemove --window "$id" "$x" "$y" click 1
 }
 
+# Opens the chat window from the main window, types the chat line and the script name, puts
+# the key into the key box, presses OK and answers the question with Ja. Prints the window id.
+generate_chat_script() {
+    local main=$1 text=$2 name=$3 key=$4 chat box
+    click_at "$main" 68 45 # the first button, "Chatscripte"
+    chat=$(wait_window "Chatscripte generieren")
+    # The focus starts in the chat line; Tab leads to the name, the set option and the key box.
+    xdotool windowactivate --sync "$chat" >/dev/null 2>&1 || true
+    xdotool type --delay 30 "$text"
+    send_keys "$chat" Tab
+    xdotool type --delay 30 "$name"
+    send_keys "$chat" Tab Tab ctrl+a "$key" Return
+    box=$(wait_window "Skript fertigstellen\\?")
+    send_keys "$box" Return
+    echo "$chat"
+}
+
 wait_file_contains() {
     local file=$1 text=$2
     wait_until "${3:-60}" grep -qF -- "$text" "$file" || fail "$file does not contain '$text'"
