@@ -44,11 +44,20 @@ start_x() {
     E2E_PIDS+=($!)
     wait_until 60 test -s "$display_file" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$display_file")"
-    openbox --sm-disable >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    wait_until 60 xprop -root _NET_SUPPORTING_WM_CHECK || fail "window manager did not start"
-    wait_until 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "window manager did not start"
+    # A window manager that dies while starting (seen on a loaded machine) is started again.
+    local attempt wm_pid
+    for attempt in 1 2 3; do
+        openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
+        wm_pid=$!
+        E2E_PIDS+=("$wm_pid")
+        if wait_until 40 sh -c "kill -0 $wm_pid && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
+            return 0
+        fi
+        kill "$wm_pid" 2>/dev/null || true
+        echo "window manager start $attempt failed; openbox said:" >&2
+        cat "$E2E_TMP/openbox.log" >&2 || true
+    done
+    fail "window manager did not start"
 }
 
 # Makes a working directory with a game folder. Sets WORK and GAME.
