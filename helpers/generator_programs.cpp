@@ -1,3 +1,4 @@
+#include "generators/radio_script.h"
 #include "helper_programs.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ constexpr std::array<std::array<std::string_view, 9>, 3> kRadioCommands{{
     {"roger", "enemyspot", "needbackup", "sectorclear", "inposition", "reportingin", "getout",
      "negative", "enemydown"},
 }};
-constexpr std::array<int, 3> kRadioItems{6, 6, 9};
 
 constexpr std::array<std::string_view, 7> kPistols{"",     "usp",    "glock",    "deagle",
                                                    "p228", "elites", "fiveseven"};
@@ -32,16 +32,6 @@ constexpr std::array<std::string_view, 3> kArmour{"", "vest", "vesthelm"};
 constexpr std::array<std::string_view, 6> kOtherCommands{"primammo; secammo",   "adjust_crosshair",
                                                          "weapon_flashbang",    "weapon_hegrenade",
                                                          "weapon_smokegrenade", "weapon_knife"};
-
-// The list position of a radio message gives its menu and item: menus of 6, 6 and 9.
-std::pair<int, int> radioMenuItemAt(int position) {
-    int menu = 1;
-    while (position >= kRadioItems[static_cast<std::size_t>(menu - 1)]) {
-        position -= kRadioItems[static_cast<std::size_t>(menu - 1)];
-        ++menu;
-    }
-    return {menu, position + 1};
-}
 
 // An equipment field: 0, or the one code it stands for.
 int parseFlag(std::string_view text, int code, std::string_view what) {
@@ -151,7 +141,7 @@ void radioProgram(const Arguments& arguments, const std::string& workingDir) {
     const std::string key = checkedKey(arguments[1]);
     const int menu = parseNumber(arguments[2], 1, 3, "Das Funkmenü");
     const int item = parseNumber(arguments[3], 1, 9, "Der Menüpunkt");
-    if (radioMenuItemAt(position) != std::pair{menu, item}) {
+    if (radioMenuItem(position) != RadioMenuItem{menu, item}) {
         throw HelperError("Listenposition " + std::to_string(position) + " passt nicht zu Menü " +
                           std::to_string(menu) + ", Punkt " + std::to_string(item) + ".");
     }

@@ -2,6 +2,7 @@
 
 #include "generators/other_script.h"
 #include "platform/qt_text.h"
+#include "platform/window_style.h"
 #include "scripts/key_box.h"
 #include "scripts/volume_window.h"
 
@@ -33,6 +34,8 @@ OtherScriptWindow::OtherScriptWindow(WindowServices& services, QWidget* parent)
     m_options.front()->setChecked(true);
     layout->addLayout(keyRow(true));
     layout->addLayout(buttonRow());
+    // Wide enough for the caption in the title bar.
+    setMinimumWidth(twips(4800));
 }
 
 GeneratorOutcome OtherScriptWindow::generate(const GeneratorServices& services) {

@@ -2,6 +2,7 @@
 
 #include "generators/radio_script.h"
 #include "platform/qt_text.h"
+#include "platform/window_style.h"
 #include "scripts/key_box.h"
 #include "scripts/window_parts.h"
 
@@ -17,6 +18,7 @@ RadioScriptWindow::RadioScriptWindow(WindowServices& services, QWidget* parent)
     m_messages = new QComboBox(this);
     m_messages->setObjectName(QStringLiteral("Auswahl"));
     m_messages->setEditable(false);
+    m_messages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int position = 0; position < static_cast<int>(kRadioMessages.size()); ++position) {
         m_messages->addItem(toQString(kRadioMessages[position]),
                             radioMenuItem(position).itemData());
@@ -29,6 +31,8 @@ RadioScriptWindow::RadioScriptWindow(WindowServices& services, QWidget* parent)
     layout->addWidget(m_messages);
     layout->addLayout(keyRow(true));
     layout->addLayout(buttonRow());
+    // Wide enough for the caption in the title bar.
+    setMinimumWidth(twips(4800));
 }
 
 GeneratorOutcome RadioScriptWindow::generate(const GeneratorServices& services) {

@@ -1,5 +1,6 @@
 #include "scripts/name_script.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace velmorax {
@@ -23,6 +24,17 @@ std::string nameFileName(int number) {
     return "velmnam" + std::to_string(number) + ".cfg";
 }
 
+namespace {
+
+// The name as it is echoed inside an alias body. The game splits a running alias at every
+// semicolon, so one in the name would start a command of its own; a comma reads the same.
+std::string echoedName(std::string name) {
+    std::replace(name.begin(), name.end(), ';', ',');
+    return name;
+}
+
+} // namespace
+
 std::vector<std::string> nameCycleLines(const NameScriptEntries& entries) {
     std::vector<std::string> lines;
     for (int k = 1; k <= entries.count; ++k) {
@@ -30,8 +42,8 @@ std::vector<std::string> nameCycleLines(const NameScriptEntries& entries) {
         const int next = k < entries.count ? k + 1 : 1;
         lines.push_back("alias name" + std::to_string(k) + " \"alias nametg name" +
                         std::to_string(next) + "; developer 1; echo Moechtest du zu " +
-                        entries.names[k - 1] + " wechseln?; developer 0; alias OK exec " +
-                        nameFileName(k) + "\"");
+                        echoedName(entries.names[k - 1]) +
+                        " wechseln?; developer 0; alias OK exec " + nameFileName(k) + "\"");
     }
     lines.emplace_back("alias nametg \"name1\"");
     return lines;

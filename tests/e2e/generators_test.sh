@@ -47,16 +47,7 @@ app_running || fail "the program ended"
 
 echo "a chat line with quotes, a semicolon and blanks stays one argument"
 rm "$WORK/started.log"
-click_at "$main" 68 45 # the first button, "Chatscripte"
-chat=$(wait_window "Chatscripte generieren")
-# The focus starts in the chat line; Tab leads to the name, the set option and the key box.
-xdotool windowactivate --sync "$chat" >/dev/null 2>&1 || true
-xdotool type --delay 30 'sag "hallo"; quit'
-send_keys "$chat" Tab
-xdotool type --delay 30 'mein skript'
-send_keys "$chat" Tab Tab ctrl+a j Return
-box=$(wait_window "Skript fertigstellen\\?")
-send_keys "$box" Return
+chat=$(generate_chat_script "$main" 'sag "hallo"; quit' 'mein skript' j)
 wait_file_contains "$WORK/started.log" "--"
 expected=$(printf '%s\n' Chatscript.sub 2 j 'sag "hallo"; quit' 'mein skript' --)
 [[ "$(cat "$WORK/started.log")" == "$expected" ]] ||

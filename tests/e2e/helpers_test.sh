@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real helper programs: started from a working directory with its PathStore, they write
-# the game's files; bad input writes nothing. Then the real program starts the real Setup.sub.
+# the game's files; bad input writes nothing. Then the real program starts the real Setup.sub,
+# and its windows start the real generators.
 source "$(dirname "$0")/lib.sh"
 
 install_helpers() {
@@ -71,9 +72,28 @@ install_helpers
 store_game_dir ""
 printf 'fps_max 100\n' >"$GAME/userconfig.cfg"
 start_app
-wait_window "Velmorax" >/dev/null
+main=$(wait_window "Velmorax")
 wait_file_contains "$GAME/userconfig.cfg" "exec velmalias.cfg"
 starts_with_marker || fail "velmalias.cfg was not written"
 [[ "$(cat "$GAME/userconfig.cfg")" == "$(crlf 'fps_max 100' 'exec velmalias.cfg')" ]] ||
     fail "userconfig.cfg: $(cat -A "$GAME/userconfig.cfg")"
+
+echo "the buy window starts Kaufscript.sub, which appends the bind"
+send_keys "$main" Return
+buy=$(wait_window "Kaufscripte generieren")
+# Kalashnikov, Desert Eagle, vest and helmet, flashbang and HE grenade; the key typed by hand.
+send_keys "$buy" Down Down Down Down Down Down Down Down Tab Down Down Down Tab Down Down \
+    Tab space Tab space Tab Tab Tab Tab ctrl+a F 5 Return
+box=$(wait_window "Skript fertigstellen\\?")
+send_keys "$box" Return
+wait_file_contains "$GAME/config.cfg" 'bind "F5" "ak47; deagle; vesthelm; flash; hegren; primammo; secammo"'
+send_keys "$buy" Escape
+wait_window_gone "Kaufscripte generieren"
+
+echo "the chat window starts Chatscript.sub, which defines the alias and binds it"
+generate_chat_script "$main" 'sag "hallo"; quit' 'mein skript' j >/dev/null
+wait_file_contains "$GAME/config.cfg" 'bind "j" "chat_mein_skript"'
+[[ "$(cat "$GAME/velmscripts.cfg")" == "$(crlf "alias \"chat_mein_skript\" \"say sag 'hallo', quit\"")" ]] ||
+    fail "velmscripts.cfg: $(cat -A "$GAME/velmscripts.cfg")"
+app_running || fail "the program ended"
 echo "PASS"

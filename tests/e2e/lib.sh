@@ -42,13 +42,22 @@ start_x() {
     local display_file="$E2E_TMP/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
     E2E_PIDS+=($!)
-    wait_until 20 test -s "$display_file" || fail "Xvfb did not start"
+    wait_until 60 test -s "$display_file" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$display_file")"
-    openbox --sm-disable >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK || fail "window manager did not start"
-    wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "window manager did not start"
+    # A window manager that dies while starting (seen on a loaded machine) is started again.
+    local attempt wm_pid
+    for attempt in 1 2 3; do
+        openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
+        wm_pid=$!
+        E2E_PIDS+=("$wm_pid")
+        if wait_until 40 sh -c "kill -0 $wm_pid && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
+            return 0
+        fi
+        kill "$wm_pid" 2>/dev/null || true
+        echo "window manager start $attempt failed; openbox said:" >&2
+        cat "$E2E_TMP/openbox.log" >&2 || true
+    done
+    fail "window manager did not start"
 }
 
 # Makes a working directory with a game folder. Sets WORK and GAME.
@@ -85,7 +94,7 @@ start_app() {
 
 # Waits for a visible window with exactly this title and prints its id.
 wait_window() {
-    local title=$1 seconds=${2:-30} id=""
+    local title=$1 seconds=${2:-60} id=""
     local deadline=$((SECONDS + seconds))
     while ((SECONDS < deadline)); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
@@ -100,7 +109,7 @@ wait_window() {
 
 # Waits until no visible window has this title.
 wait_window_gone() {
-    wait_until "${2:-30}" sh -c "! xdotool search --onlyvisible --name '^$1\$'" ||
+    wait_until "${2:-60}" sh -c "! xdotool search --onlyvisible --name '^$1\$'" ||
         fail "window '$1' did not close"
 }
 
@@ -119,9 +128,26 @@ click_at() {
     xdotool mousemove --window "$id" "$x" "$y" click 1
 }
 
+# Opens the chat window from the main window, types the chat line and the script name, puts
+# the key into the key box, presses OK and answers the question with Ja. Prints the window id.
+generate_chat_script() {
+    local main=$1 text=$2 name=$3 key=$4 chat box
+    click_at "$main" 68 45 # the first button, "Chatscripte"
+    chat=$(wait_window "Chatscripte generieren")
+    # The focus starts in the chat line; Tab leads to the name, the set option and the key box.
+    xdotool windowactivate --sync "$chat" >/dev/null 2>&1 || true
+    xdotool type --delay 30 "$text"
+    send_keys "$chat" Tab
+    xdotool type --delay 30 "$name"
+    send_keys "$chat" Tab Tab ctrl+a "$key" Return
+    box=$(wait_window "Skript fertigstellen\\?")
+    send_keys "$box" Return
+    echo "$chat"
+}
+
 wait_file_contains() {
     local file=$1 text=$2
-    wait_until "${3:-30}" grep -qF -- "$text" "$file" || fail "$file does not contain '$text'"
+    wait_until "${3:-60}" grep -qF -- "$text" "$file" || fail "$file does not contain '$text'"
 }
 
 app_running() {

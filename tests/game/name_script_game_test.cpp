@@ -49,6 +49,31 @@ TEST_P(NameScriptInTheGame, switchShowsTheNextNameAndApplyTakesIt) {
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
+// A semicolon in a name is shown as a comma (which the console sets apart) and runs nothing;
+// the name itself is taken whole.
+TEST(NameScriptInTheGame, semicolonInANameRunsNoCommand) {
+    TempDir dir;
+    RunState state;
+    state.gameDir = dir.dirText();
+    dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
+    ScriptedPrompts prompts;
+    prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+    const std::array<std::string, kMaxNames> names{"x; quit", "y;kill", "", "", ""};
+    ASSERT_EQ(generateNameScript(state, prompts, {names, 2, "F5", "F6"}), Outcome::Generated);
+
+    GameConsole game(dir.path());
+    game.start();
+    game.takeCommands();
+    game.tap("F5");
+    EXPECT_EQ(game.takeScreen(), Lines{"Moechtest du zu x , quit wechseln?"});
+    EXPECT_EQ(game.takeCommands(), Lines{});
+    game.tap("F6");
+    EXPECT_EQ(game.takeCommands(), Lines{"name \"x; quit\""});
+    game.tap("F5");
+    EXPECT_EQ(game.takeScreen(), Lines{"Moechtest du zu y , kill wechseln?"});
+    EXPECT_EQ(game.takeCommands(), Lines{});
+}
+
 INSTANTIATE_TEST_SUITE_P(TwoToFive, NameScriptInTheGame, testing::Range(kMinNames, kMaxNames + 1));
 
 } // namespace

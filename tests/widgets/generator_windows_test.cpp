@@ -112,7 +112,7 @@ TEST_P(GeneratorWindowShared, haveKeyRowButtonsAndTheirRoles) {
     // Esc closes and so deletes the window; the next opening starts afresh.
     child<QLineEdit>(*window, "Text1")->setText(QStringLiteral("F5"));
     QTest::keyClick(window.data(), Qt::Key_Escape);
-    QTRY_VERIFY(window.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
     EXPECT_TRUE(fixture.launcher.calls.empty());
     QWidget* again = GetParam().open(fixture.windows);
     EXPECT_EQ(keyBoxOf(*again), QStringLiteral("nichts"));

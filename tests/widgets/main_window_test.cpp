@@ -101,7 +101,7 @@ TEST_F(AboutWindowTest, characterKeysCloseButArrowsAndModifiersDoNot) {
     }
     ASSERT_TRUE(about->isVisible());
     QTest::keyClick(about, Qt::Key_A);
-    QTRY_VERIFY(guard.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
 }
 
 TEST_F(AboutWindowTest, clickOnATextKeepsItOpenAndOnTheBackgroundClosesIt) {
@@ -110,13 +110,13 @@ TEST_F(AboutWindowTest, clickOnATextKeepsItOpenAndOnTheBackgroundClosesIt) {
     QTest::mouseClick(child<QLabel>(*about, "lblProductName"), Qt::LeftButton);
     ASSERT_TRUE(about->isVisible());
     QTest::mouseClick(child<QWidget>(*about, "Frame1"), Qt::LeftButton, {}, QPoint(4, 4));
-    QTRY_VERIFY(guard.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
 }
 
 TEST_F(AboutWindowTest, clickOnTheLogoClosesIt) {
     QPointer<AboutWindow> guard(about);
     QTest::mouseClick(child<QLabel>(*about, "imgLogo"), Qt::LeftButton);
-    QTRY_VERIFY(guard.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
 }
 
 } // namespace
