@@ -50,33 +50,26 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, kOuterWidth, menuHeight);
 
-    QPushButton* chat = addButton("chat", QStringLiteral("Chatscripte"),
-                                  QStringLiteral("Generieren von Chatscripten"));
-    connect(chat, &QPushButton::clicked, this, [this] { m_windows.show<ChatScriptWindow>(); });
-    QPushButton* radio = addButton("radio", QStringLiteral("Radiomessagescripte"),
-                                   QStringLiteral("Generieren von Radiomessagescripten"));
-    connect(radio, &QPushButton::clicked, this, [this] { m_windows.show<RadioScriptWindow>(); });
-    QPushButton* buy = addButton("kauf", QStringLiteral("Kaufscripte"),
-                                 QStringLiteral("Generieren von Kaufscripten"));
-    connect(buy, &QPushButton::clicked, this, [this] { m_windows.show<BuyScriptWindow>(); });
-    QPushButton* names =
-        addButton("namen", QStringLiteral("Namenswechselscript"),
-                  QStringLiteral("Generieren eines Scripts zum ändern des Namens im Spiel"));
-    connect(names, &QPushButton::clicked, this, [this] { m_windows.show<NameScriptWindow>(); });
-    QPushButton* movement =
-        addButton("bewegen", QStringLiteral("Bewegungsscripts"),
-                  QStringLiteral("Wechsel gehen - nichtgehen, ducken - nicht ducken; Springen und "
-                                 "Ducken hintereinander"));
-    connect(movement, &QPushButton::clicked, this, [this] { m_windows.show<MovementWindow>(); });
-    QPushButton* other =
-        addButton("andere", QStringLiteral("Andere Scripte"),
-                  QStringLiteral("Generieren von diversen anderen nützlichen Scripten"));
-    connect(other, &QPushButton::clicked, this, [this] { m_windows.show<OtherScriptWindow>(); });
-    QPushButton* editor = addButton(
+    addWindowButton<ChatScriptWindow>("chat", QStringLiteral("Chatscripte"),
+                                      QStringLiteral("Generieren von Chatscripten"));
+    addWindowButton<RadioScriptWindow>("radio", QStringLiteral("Radiomessagescripte"),
+                                       QStringLiteral("Generieren von Radiomessagescripten"));
+    QPushButton* buy = addWindowButton<BuyScriptWindow>(
+        "kauf", QStringLiteral("Kaufscripte"), QStringLiteral("Generieren von Kaufscripten"));
+    addWindowButton<NameScriptWindow>(
+        "namen", QStringLiteral("Namenswechselscript"),
+        QStringLiteral("Generieren eines Scripts zum ändern des Namens im Spiel"));
+    addWindowButton<MovementWindow>(
+        "bewegen", QStringLiteral("Bewegungsscripts"),
+        QStringLiteral("Wechsel gehen - nichtgehen, ducken - nicht ducken; Springen und "
+                       "Ducken hintereinander"));
+    addWindowButton<OtherScriptWindow>(
+        "andere", QStringLiteral("Andere Scripte"),
+        QStringLiteral("Generieren von diversen anderen nützlichen Scripten"));
+    addWindowButton<EditorWindow>(
         "editieren", QStringLiteral("CFG-Editor"),
         QStringLiteral("Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg "
                        "und Autoexec.cfg"));
-    connect(editor, &QPushButton::clicked, this, [this] { m_windows.show<EditorWindow>(); });
     QPushButton* end =
         addButton("ende", QStringLiteral("Ende"), QStringLiteral("Programm vollständig beenden"));
     connect(end, &QPushButton::clicked, this, &MainWindow::endRun);
@@ -96,6 +89,14 @@ QPushButton* MainWindow::addButton(const char* name, const QString& caption,
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tooltip);
+    return button;
+}
+
+template <class Window>
+QPushButton* MainWindow::addWindowButton(const char* name, const QString& caption,
+                                         const QString& tooltip) {
+    QPushButton* button = addButton(name, caption, tooltip);
+    connect(button, &QPushButton::clicked, this, [this] { m_windows.show<Window>(); });
     return button;
 }
 

@@ -21,6 +21,9 @@ protected:
 
 private:
     QPushButton* addButton(const char* name, const QString& caption, const QString& tooltip);
+    // A button that shows the one instance of a window.
+    template <class Window>
+    QPushButton* addWindowButton(const char* name, const QString& caption, const QString& tooltip);
     void endRun();
 
     Prompts& m_prompts;
