@@ -1,12 +1,12 @@
 // Loading a large config.cfg into the editor window, against QPlainTextEdit::setPlainText of
 // the same text in the same run. Prints the median ratio of the two times.
-#include "app/window_set.h"
 #include "editor/editor_window.h"
 #include "platform/key_capture.h"
 #include "platform/launcher.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
+#include "ui/window_set.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

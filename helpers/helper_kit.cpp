@@ -1,6 +1,6 @@
 #include "helper_kit.h"
 
-#include "app/startup.h"
+#include "gamedir/path_store.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"

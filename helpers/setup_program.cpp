@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "gamedir/path_store.h"
 #include "helper_programs.h"
 
 #include <algorithm>

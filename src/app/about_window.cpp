@@ -1,9 +1,9 @@
 #include "app/about_window.h"
 
-#include "app/app_identity.h"
-#include "app/window_set.h"
-#include "platform/qt_text.h"
-#include "platform/window_style.h"
+#include "platform/app_identity.h"
+#include "ui/qt_text.h"
+#include "ui/window_set.h"
+#include "ui/window_style.h"
 
 #include <QFrame>
 #include <QKeyEvent>

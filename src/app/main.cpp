@@ -6,8 +6,8 @@
 #include "platform/paths.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_prompts.h"
-#include "platform/qt_text.h"
 #include "platform/run_state.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QDir>

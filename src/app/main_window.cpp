@@ -1,18 +1,18 @@
 #include "app/main_window.h"
 
 #include "app/about_window.h"
-#include "app/app_identity.h"
 #include "app/startup.h"
 #include "editor/editor_window.h"
 #include "generators/buy_script_window.h"
 #include "generators/chat_script_window.h"
 #include "generators/other_script_window.h"
 #include "generators/radio_script_window.h"
-#include "platform/button_roles.h"
-#include "platform/qt_text.h"
-#include "platform/window_style.h"
+#include "platform/app_identity.h"
 #include "scripts/movement_window.h"
 #include "scripts/name_script_window.h"
+#include "ui/button_roles.h"
+#include "ui/qt_text.h"
+#include "ui/window_style.h"
 
 #include <QApplication>
 #include <QCloseEvent>

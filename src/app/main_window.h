@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_set.h"
+#include "ui/window_set.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "editor/editor_window.h"
 
-#include "app/window_set.h"
 #include "platform/key_capture.h"
-#include "platform/qt_text.h"
-#include "platform/window_style.h"
+#include "ui/qt_text.h"
+#include "ui/window_set.h"
+#include "ui/window_style.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>

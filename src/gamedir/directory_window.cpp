@@ -1,9 +1,9 @@
 #include "gamedir/directory_window.h"
 
 #include "gamedir/directory_choice.h"
-#include "platform/qt_text.h"
 #include "platform/run_state.h"
-#include "platform/window_style.h"
+#include "ui/qt_text.h"
+#include "ui/window_style.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "gamedir/locate_game_dir.h"
 
-#include "app/startup.h"
+#include "gamedir/path_store.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -29,16 +29,8 @@ std::string gameDirOf(const std::string& installPath) {
 
 } // namespace
 
-std::string pathStoreText(const std::string& gameDir) {
-    const bool needsQuotes =
-        gameDir.find(',') != std::string::npos || (!gameDir.empty() && gameDir.front() == ' ');
-    const std::string field = needsQuotes ? '"' + gameDir + '"' : gameDir;
-    return field + std::string(kCrLf);
-}
-
 bool locateGameDir(RunState& state, Prompts& prompts, Launcher& launcher,
                    InstallSource& installSource, GameDirWindows& windows) {
-    const std::string pathStoreFolder = state.workingDir;
     state.gameDir = kNothing;
 
     const InstallInfo install = installSource.read();
@@ -66,8 +58,7 @@ bool locateGameDir(RunState& state, Prompts& prompts, Launcher& launcher,
         return false;
     }
     // A PathStore that cannot be written is not reported: the next start asks again.
-    replaceFile(pathFromUtf8(pathStoreFolder + std::string(kPathStoreName)),
-                pathStoreText(state.gameDir));
+    writePathStore(state);
     runSetup(state, prompts, launcher);
     return true;
 }

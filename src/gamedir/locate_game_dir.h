@@ -23,8 +23,4 @@ public:
 bool locateGameDir(RunState& state, Prompts& prompts, Launcher& launcher,
                    InstallSource& installSource, GameDirWindows& windows);
 
-// The PathStore's one line for a game directory. A directory holding a comma or beginning with
-// a blank is put in quotes, so that reading the first field gives it back whole.
-std::string pathStoreText(const std::string& gameDir);
-
 } // namespace velmorax

@@ -2,9 +2,9 @@
 
 #include "gamedir/drive_list.h"
 #include "platform/prompts.h"
-#include "platform/qt_text.h"
 #include "platform/run_state.h"
-#include "platform/window_style.h"
+#include "ui/qt_text.h"
+#include "ui/window_style.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

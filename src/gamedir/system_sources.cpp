@@ -3,8 +3,8 @@
 #include "gamedir/mounts.h"
 #include "gamedir/steam_library.h"
 #include "platform/paths.h"
-#include "platform/qt_text.h"
 #include "platform/text_file.h"
+#include "ui/qt_text.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,9 +1,9 @@
 #include "generators/buy_script_window.h"
 
 #include "generators/buy_script.h"
-#include "platform/qt_text.h"
-#include "scripts/key_box.h"
-#include "scripts/window_parts.h"
+#include "ui/key_box.h"
+#include "ui/qt_text.h"
+#include "ui/window_parts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

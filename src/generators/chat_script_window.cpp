@@ -1,10 +1,10 @@
 #include "generators/chat_script_window.h"
 
 #include "generators/chat_script.h"
-#include "platform/qt_text.h"
-#include "platform/window_style.h"
-#include "scripts/key_box.h"
-#include "scripts/window_parts.h"
+#include "ui/key_box.h"
+#include "ui/qt_text.h"
+#include "ui/window_parts.h"
+#include "ui/window_style.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "generators/generator_window.h"
 
-#include "platform/button_roles.h"
-#include "scripts/key_box.h"
-#include "scripts/window_parts.h"
+#include "ui/button_roles.h"
+#include "ui/key_box.h"
+#include "ui/window_parts.h"
 
 #include <QBoxLayout>
 #include <QLabel>

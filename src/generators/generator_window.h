@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window_set.h"
 #include "generators/generator_flow.h"
+#include "ui/window_set.h"
 
 #include <QWidget>
 

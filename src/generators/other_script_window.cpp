@@ -1,10 +1,10 @@
 #include "generators/other_script_window.h"
 
 #include "generators/other_script.h"
-#include "platform/qt_text.h"
-#include "platform/window_style.h"
-#include "scripts/key_box.h"
 #include "scripts/volume_window.h"
+#include "ui/key_box.h"
+#include "ui/qt_text.h"
+#include "ui/window_style.h"
 
 #include <QLineEdit>
 #include <QPushButton>

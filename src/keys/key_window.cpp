@@ -2,7 +2,7 @@
 
 #include "keys/capture_key.h"
 #include "keys/native_key.h"
-#include "platform/window_style.h"
+#include "ui/window_style.h"
 
 #include <QApplication>
 #include <QKeyEvent>

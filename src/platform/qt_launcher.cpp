@@ -1,6 +1,6 @@
 #include "platform/qt_launcher.h"
 
-#include "platform/qt_text.h"
+#include "ui/qt_text.h"
 
 #include <QFileInfo>
 #include <QProcess>

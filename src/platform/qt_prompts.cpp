@@ -1,7 +1,7 @@
 #include "platform/qt_prompts.h"
 
-#include "app/app_identity.h"
-#include "platform/qt_text.h"
+#include "platform/app_identity.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>

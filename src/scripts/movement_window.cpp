@@ -1,10 +1,10 @@
 #include "scripts/movement_window.h"
 
-#include "app/window_set.h"
-#include "platform/button_roles.h"
-#include "scripts/key_box.h"
 #include "scripts/movement.h"
-#include "scripts/window_parts.h"
+#include "ui/button_roles.h"
+#include "ui/key_box.h"
+#include "ui/window_parts.h"
+#include "ui/window_set.h"
 
 #include <QBoxLayout>
 #include <QLabel>

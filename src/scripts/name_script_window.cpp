@@ -1,9 +1,9 @@
 #include "scripts/name_script_window.h"
 
-#include "app/window_set.h"
-#include "platform/qt_text.h"
-#include "scripts/key_box.h"
-#include "scripts/window_parts.h"
+#include "ui/key_box.h"
+#include "ui/qt_text.h"
+#include "ui/window_parts.h"
+#include "ui/window_set.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

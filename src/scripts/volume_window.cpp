@@ -1,9 +1,9 @@
 #include "scripts/volume_window.h"
 
-#include "app/window_set.h"
-#include "scripts/key_box.h"
 #include "scripts/volume.h"
-#include "scripts/window_parts.h"
+#include "ui/key_box.h"
+#include "ui/window_parts.h"
+#include "ui/window_set.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

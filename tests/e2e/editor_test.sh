@@ -10,7 +10,7 @@ install_recorders
 store_game_dir "#18"
 printf 'exec config.cfg\r\n' >"$GAME/autoexec.cfg"
 start_app
-main=$(wait_window "Velmorax V2.9.6")
+main=$(wait_window "Velmorax V$VELMORAX_VERSION")
 
 echo "editieren opens the editor with autoexec.cfg"
 # editieren is the seventh of the 36-pixel buttons below the menu bar.

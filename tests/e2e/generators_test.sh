@@ -9,7 +9,7 @@ make_work_dir
 install_recorders
 store_game_dir "#18"
 start_app
-main=$(wait_window "Velmorax V2.9.6")
+main=$(wait_window "Velmorax V$VELMORAX_VERSION")
 
 echo "Enter in the main window opens the buy window"
 send_keys "$main" Return

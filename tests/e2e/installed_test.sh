@@ -51,7 +51,7 @@ printf '#18\r\n' >"$GAME/velmalias.cfg"
 echo "starts in the install folder and reads velmorax.cfg there"
 printf '%s/\r\n' "$GAME" >"$prefix/velmorax.cfg"
 start_from_desktop_entry
-quit_app "$(wait_window "Velmorax V2.9.6")"
+quit_app "$(wait_window "Velmorax V$VELMORAX_VERSION")"
 
 echo "read-only install folder: runs in the user's own folder"
 rm "$prefix/velmorax.cfg"
@@ -72,7 +72,7 @@ if ((EUID == 0)); then
 fi
 start_from_desktop_entry "${user[@]}" env DISPLAY="$DISPLAY" XDG_DATA_HOME="$XDG_DATA_HOME" \
     XDG_RUNTIME_DIR="$E2E_TMP/runtime-user" HOME="$E2E_TMP/data"
-quit_app "$(wait_window "Velmorax V2.9.6")"
+quit_app "$(wait_window "Velmorax V$VELMORAX_VERSION")"
 [[ "$(readlink "$own/bin")" == "$prefix/bin" ]] || fail "the user's bin does not link to the installed one"
 chmod u+w "$prefix"
 echo "PASS"

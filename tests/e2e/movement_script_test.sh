@@ -9,7 +9,7 @@ store_game_dir "#18"
 before="$E2E_TMP/config.before"
 cp "$GAME/config.cfg" "$before"
 start_app
-main=$(wait_window "Velmorax V2.9.6")
+main=$(wait_window "Velmorax V$VELMORAX_VERSION")
 
 echo "bewegen opens the movement window"
 # The fifth button of the column; the focus starts on the first.

@@ -9,7 +9,7 @@ make_work_dir
 install_recorders
 store_game_dir "#18"
 start_app
-main=$(wait_window "Velmorax V2.9.6")
+main=$(wait_window "Velmorax V$VELMORAX_VERSION")
 [[ ! -e "$WORK/started.log" ]] || fail "setup was started"
 
 echo "Ende answered with Nein keeps the program running"
@@ -34,7 +34,7 @@ start_app
 box=$(wait_window "Aktualisiere velmalias.cfg")
 send_keys "$box" Return
 wait_file_contains "$WORK/started.log" "Setup.sub"
-wait_window "Velmorax V2.9.6" >/dev/null
+wait_window "Velmorax V$VELMORAX_VERSION" >/dev/null
 kill "$APP_PID"
 rm -rf "$WORK" "$GAME"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/window_set.h"
 #include "platform/key_capture.h"
 #include "platform/run_state.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
+#include "ui/window_set.h"
 
 #include <QAbstractButton>
 #include <QWidget>

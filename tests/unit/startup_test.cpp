@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "platform/app_identity.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
@@ -47,6 +48,7 @@ TEST_F(Startup, currentAliasFileShowsVersionAndRunsNoSetup) {
     prepare("#18\r\nalias x y\r\n");
     const StartupResult result = run();
     EXPECT_TRUE(result.showMainWindow);
+    // The one test that pins the caption as the player sees it.
     EXPECT_EQ(result.caption, "Velmorax V2.9.6");
     EXPECT_EQ(state.gameDir, game.dirText());
     EXPECT_TRUE(launcher.calls.empty());
@@ -54,14 +56,14 @@ TEST_F(Startup, currentAliasFileShowsVersionAndRunsNoSetup) {
 
 TEST_F(Startup, markerFollowedByCommaIsCurrent) {
     prepare("#18,anything else\r\n");
-    EXPECT_EQ(run().caption, "Velmorax V2.9.6");
+    EXPECT_EQ(run().caption, versionedCaption());
     EXPECT_TRUE(launcher.calls.empty());
 }
 
 TEST_F(Startup, outdatedAliasFileAsksThenRunsSetupAndShowsVersion) {
     prepare("#17\r\n");
     prompts.expect(kSetupNotice);
-    EXPECT_EQ(run().caption, "Velmorax V2.9.6");
+    EXPECT_EQ(run().caption, versionedCaption());
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0].program, binPath(work.dirText(), "Setup.sub"));
     EXPECT_TRUE(launcher.calls[0].arguments.empty());
@@ -105,7 +107,7 @@ TEST_F(Startup, pathStoreWithoutSeparatorMissesTheAliasFile) {
 TEST_F(Startup, pathStoreIsReadUpToTheFirstComma) {
     work.write("velmorax.cfg", game.dirText() + ",rest\r\n");
     game.write("velmalias.cfg", "#18\r\n");
-    EXPECT_EQ(run().caption, "Velmorax V2.9.6");
+    EXPECT_EQ(run().caption, versionedCaption());
     EXPECT_EQ(state.gameDir, game.dirText());
 }
 

@@ -1,8 +1,8 @@
 #include "gamedir/directory_window.h"
-#include "platform/qt_text.h"
 #include "support/fixed_drive_list.h"
 #include "support/temp_dir.h"
 #include "support/widget_helpers.h"
+#include "ui/qt_text.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -7,10 +7,10 @@
 #include "generators/other_script_window.h"
 #include "generators/radio_script.h"
 #include "generators/radio_script_window.h"
-#include "platform/qt_text.h"
 #include "scripts/script_conventions.h"
 #include "scripts/volume_window.h"
 #include "support/widget_helpers.h"
+#include "ui/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "platform/app_identity.h"
 #include "support/widget_helpers.h"
 
 #include <QLabel>
@@ -89,7 +90,8 @@ struct AboutWindowTest : testing::Test {
 
 TEST_F(AboutWindowTest, showsTitleAndVersion) {
     EXPECT_EQ(child<QLabel>(*about, "lblProductName")->text(), QStringLiteral("Velmorax"));
-    EXPECT_EQ(child<QLabel>(*about, "lblVersion")->text(), QStringLiteral("Version 2.9.6"));
+    EXPECT_EQ(child<QLabel>(*about, "lblVersion")->text(),
+              QStringLiteral("Version %1").arg(QString::fromStdString(versionNumber())));
     EXPECT_EQ(child<QLabel>(*about, "imgLogo")->pixmap().size(), QSize(251, 147));
     EXPECT_TRUE(about->windowTitle().isEmpty());
 }

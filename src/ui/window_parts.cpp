@@ -1,7 +1,7 @@
-#include "scripts/window_parts.h"
+#include "ui/window_parts.h"
 
-#include "platform/window_style.h"
-#include "scripts/key_box.h"
+#include "ui/key_box.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/version.h"
+
 #include <string>
 #include <string_view>
 
 namespace velmorax {
 
 inline constexpr std::string_view kAppTitle = "Velmorax";
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 9;
-inline constexpr int kVersionRevision = 6;
 
 // "2.9.6"
 inline std::string versionNumber() {

@@ -1,8 +1,8 @@
-#include "scripts/key_box.h"
+#include "ui/key_box.h"
 
 #include "platform/key_capture.h"
-#include "platform/qt_text.h"
 #include "platform/run_state.h"
+#include "ui/qt_text.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "platform/button_roles.h"
+#include "ui/button_roles.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
