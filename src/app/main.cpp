@@ -1,12 +1,14 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "gamedir/game_dir_windows.h"
+#include "gamedir/path_store.h"
 #include "gamedir/system_sources.h"
 #include "keys/key_window.h"
 #include "platform/paths.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_prompts.h"
 #include "platform/run_state.h"
+#include "ui/language.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -19,6 +21,10 @@ int main(int argc, char* argv[]) {
     velmorax::RunState state;
     state.workingDir = velmorax::withTrailingSeparator(
         velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
+    // The language the player chose in the menu, else the system's, else German.
+    state.language =
+        velmorax::chooseLanguage(velmorax::readLanguageStore(state), velmorax::systemLanguages());
+    velmorax::useLanguage(state.language);
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
     velmorax::KeyWindowCapture keyCapture(state, prompts);

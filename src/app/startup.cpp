@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/messages.h"
 #include "platform/app_identity.h"
 #include "platform/text_file.h"
 
@@ -17,15 +18,25 @@ StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
         return {true, plainCaption};
     }
     if (*marker != kAliasMarker) {
-        prompts.show({"Führe Setup aus!", "Aktualisiere velmalias.cfg", Buttons::Ok, Icon::None});
+        prompts.show({VELMORAX_TR_NOOP("Message", "Führe Setup aus!"),
+                      VELMORAX_TR_NOOP("Message", "Aktualisiere velmalias.cfg"), Buttons::Ok,
+                      Icon::None});
         runSetup(state, prompts, launcher);
     }
     return {true, versionedCaption()};
 }
 
+void setLanguage(RunState& state, Prompts& prompts, Language language) {
+    state.language = language;
+    if (!writeLanguageStore(state, language)) {
+        prompts.show(messages::kLanguageNotStored);
+    }
+}
+
 bool confirmQuit(Prompts& prompts) {
-    return prompts.show({"Wollen sie das Programm wirklich beenden?", "Achtung", Buttons::YesNo,
-                         Icon::Warning}) == Answer::Yes;
+    return prompts.show({VELMORAX_TR_NOOP("Message", "Wollen sie das Programm wirklich beenden?"),
+                         VELMORAX_TR_NOOP("Message", "Achtung"), Buttons::YesNo, Icon::Warning}) ==
+           Answer::Yes;
 }
 
 } // namespace velmorax

@@ -24,6 +24,10 @@ struct StartupResult {
 StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
                          const LocateGameDir& locateGameDir);
 
+// Takes the language chosen in the menu into the run state and stores it for the next starts.
+// When it cannot be stored, the player learns that it holds for this run only.
+void setLanguage(RunState& state, Prompts& prompts, Language language);
+
 // Asks before ending the run. Returns true when the player said Yes.
 bool confirmQuit(Prompts& prompts);
 

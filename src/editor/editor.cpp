@@ -10,16 +10,22 @@ namespace {
 constexpr std::string_view kCaptionSeparator = " - ";
 
 const Message kSaveQuestion{
-    "Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?",
-    "Wirklich speichern?", Buttons::YesNo, Icon::Question};
-const Message kNotSavedNotice{"Konfigurationsdatei nicht gespeichert!", "Speicherabbruch",
-                              Buttons::Ok, Icon::Warning};
+    VELMORAX_TR_NOOP(
+        "Message",
+        "Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?"),
+    VELMORAX_TR_NOOP("Message", "Wirklich speichern?"), Buttons::YesNo, Icon::Question};
+const Message kNotSavedNotice{VELMORAX_TR_NOOP("Message", "Konfigurationsdatei nicht gespeichert!"),
+                              VELMORAX_TR_NOOP("Message", "Speicherabbruch"), Buttons::Ok,
+                              Icon::Warning};
 const Message kChangedQuestion{
-    "Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern und "
-    "diese Änderungen überschreiben?",
-    "Datei geändert", Buttons::YesNo, Icon::Warning};
-const Message kSaveFailed{"Konfigurationsdatei konnte nicht gespeichert werden!",
-                          "Fehler beim Speichern", Buttons::Ok, Icon::Error};
+    VELMORAX_TR_NOOP(
+        "Message",
+        "Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern und "
+        "diese Änderungen überschreiben?"),
+    VELMORAX_TR_NOOP("Message", "Datei geändert"), Buttons::YesNo, Icon::Warning};
+const Message kSaveFailed{
+    VELMORAX_TR_NOOP("Message", "Konfigurationsdatei konnte nicht gespeichert werden!"),
+    VELMORAX_TR_NOOP("Message", "Fehler beim Speichern"), Buttons::Ok, Icon::Error};
 
 } // namespace
 

@@ -9,19 +9,24 @@ namespace velmorax {
 namespace {
 
 const Message kSearchQuestion{
-    "Konnte das Installationsverzeichnis nicht in der Registry finden\r"
-    "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
-    "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
-    "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",
-    "Suche in Festplattenverzeichnissen?", Buttons::YesNo, Icon::Question};
+    VELMORAX_TR_NOOP(
+        "Message", "Konnte das Installationsverzeichnis nicht in der Registry finden\r"
+                   "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
+                   "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
+                   "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen."),
+    VELMORAX_TR_NOOP("Message", "Suche in Festplattenverzeichnissen?"), Buttons::YesNo,
+    Icon::Question};
 
-const Message kNotFound{"Das Programm konnte leider ihr Counterstrikeverzeichnis nicht finden!\r"
-                        "Bitte suchen sie es von Hand heraus",
-                        "Konnte Verzeichnis nicht finden...", Buttons::Ok, Icon::Warning};
+const Message kNotFound{
+    VELMORAX_TR_NOOP("Message",
+                     "Das Programm konnte leider ihr Counterstrikeverzeichnis nicht finden!\r"
+                     "Bitte suchen sie es von Hand heraus"),
+    VELMORAX_TR_NOOP("Message", "Konnte Verzeichnis nicht finden..."), Buttons::Ok, Icon::Warning};
 
 const Message kNoDirectory{
-    "Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!", "Fehler",
-    Buttons::Ok, Icon::Error};
+    VELMORAX_TR_NOOP(
+        "Message", "Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!"),
+    VELMORAX_TR_NOOP("Message", "Fehler"), Buttons::Ok, Icon::Error};
 
 std::string gameDirOf(const std::string& installPath) {
     return installPath + kSeparator + "cstrike" + kSeparator;
@@ -36,10 +41,10 @@ bool locateGameDir(RunState& state, Prompts& prompts, Launcher& launcher,
     const InstallInfo install = installSource.read();
     Answer offered = Answer::No;
     if (!install.installPath.empty()) {
-        offered = prompts.show({"Ist der Counterstrike-Installationspfad richtig?\r" +
-                                    gameDirOf(install.installPath) + "\r",
-                                "Half-Life-Version: " + install.installedVersion, Buttons::YesNo,
-                                Icon::Question});
+        offered = prompts.show(withParts(
+            {VELMORAX_TR_NOOP("Message", "Ist der Counterstrike-Installationspfad richtig?\r%1\r"),
+             VELMORAX_TR_NOOP("Message", "Half-Life-Version: %2"), Buttons::YesNo, Icon::Question},
+            {gameDirOf(install.installPath), install.installedVersion}));
     }
     if (offered == Answer::Yes) {
         state.gameDir = gameDirOf(install.installPath);

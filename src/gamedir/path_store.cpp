@@ -35,6 +35,18 @@ bool writePathStore(const RunState& state) {
     return replaceFile(pathFromUtf8(pathStorePath(state)), pathStoreText(state.gameDir)).ok;
 }
 
+std::optional<Language> readLanguageStore(const RunState& state) {
+    const auto field =
+        readFirstField(pathFromUtf8(state.workingDir + std::string(kLanguageStoreName)));
+    return field ? languageOfCode(*field) : std::nullopt;
+}
+
+bool writeLanguageStore(const RunState& state, Language language) {
+    return replaceFile(pathFromUtf8(state.workingDir + std::string(kLanguageStoreName)),
+                       std::string(languageCode(language)) + std::string(kCrLf))
+        .ok;
+}
+
 void runSetup(const RunState& state, Prompts& prompts, Launcher& launcher) {
     const HelperCall call = setupCall();
     if (!launchHelper(launcher, call, state.workingDir)) {

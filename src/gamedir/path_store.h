@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace velmorax {
 
 // The settings file in the working directory: one line, the game directory.
 inline constexpr std::string_view kPathStoreName = "velmorax.cfg";
+// The language the player chose in the menu: "de" or "en" on one line. It has a file of its own,
+// so that the PathStore stays the one line that the helper programs read.
+inline constexpr std::string_view kLanguageStoreName = "velmorax-sprache.cfg";
 // The alias file that setup writes into the game directory, and the marker of its current
 // version on its first line.
 inline constexpr std::string_view kAliasFileName = "velmalias.cfg";
@@ -26,6 +30,12 @@ std::string pathStoreText(const std::string& gameDir);
 
 // Writes the PathStore into the working directory. Returns false when it could not be written.
 bool writePathStore(const RunState& state);
+
+// The language chosen in the menu; none when the player has not chosen one (or the file cannot
+// be read), and the program follows the system.
+std::optional<Language> readLanguageStore(const RunState& state);
+// Stores the language chosen in the menu. Returns false when it could not be written.
+bool writeLanguageStore(const RunState& state, Language language);
 
 // Starts bin/Setup.sub and reports a failure to start it.
 void runSetup(const RunState& state, Prompts& prompts, Launcher& launcher);

@@ -75,8 +75,10 @@ void SearchWindow::showEvent(QShowEvent* event) {
 }
 
 void SearchWindow::start() {
-    m_prompts.show({"Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!", "",
-                    Buttons::Ok, Icon::None});
+    m_prompts.show(
+        {VELMORAX_TR_NOOP("Message",
+                          "Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!"),
+         "", Buttons::Ok, Icon::None});
     m_progress->setValue(0);
     m_poll->start();
     m_worker = std::thread([this] {

@@ -7,8 +7,9 @@
 namespace velmorax {
 
 namespace messages {
-const Message kBuyNothingChosen{"Sie müssen schon etwas auswählen, um etwas kaufen zu können!",
-                                "Keine Auswahl getroffen!", Buttons::Ok, Icon::Warning};
+const Message kBuyNothingChosen{
+    VELMORAX_TR_NOOP("Message", "Sie müssen schon etwas auswählen, um etwas kaufen zu können!"),
+    VELMORAX_TR_NOOP("Message", "Keine Auswahl getroffen!"), Buttons::Ok, Icon::Warning};
 } // namespace messages
 
 BuyCodes buyCodes(const std::vector<std::string>& chosen) {

@@ -75,8 +75,10 @@ bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string&
 }
 
 Message helperNotStartedMessage(const HelperCall& call) {
-    return {"Konnte Datei bin\\" + call.program + " nicht finden!",
-            "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
+    return withParts({VELMORAX_TR_NOOP("Message", "Konnte Datei bin\\%1 nicht finden!"),
+                      VELMORAX_TR_NOOP("Message", "Fehler beim ausführen einer Datei"), Buttons::Ok,
+                      Icon::Error},
+                     {call.program});
 }
 
 } // namespace velmorax

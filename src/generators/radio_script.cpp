@@ -5,8 +5,9 @@
 namespace velmorax {
 
 namespace messages {
-const Message kRadioNothingSelected{"Sie haben noch gar keine Radiomessage ausgewählt", "Error",
-                                    Buttons::Ok, Icon::Error};
+const Message kRadioNothingSelected{
+    VELMORAX_TR_NOOP("Message", "Sie haben noch gar keine Radiomessage ausgewählt"),
+    VELMORAX_TR_NOOP("Message", "Error"), Buttons::Ok, Icon::Error};
 } // namespace messages
 
 RadioMenuItem radioMenuItem(int position) {

@@ -35,10 +35,12 @@ void checkBindConflict(RunState& state, Prompts& prompts) {
     if (!field) {
         return;
     }
-    const Message question{"Soll folgendes Bind überschrieben werden?: " + decodeText(*field),
-                           {},
-                           Buttons::YesNo,
-                           Icon::None};
+    const Message question =
+        withParts({VELMORAX_TR_NOOP("Message", "Soll folgendes Bind überschrieben werden?: %1"),
+                   {},
+                   Buttons::YesNo,
+                   Icon::None},
+                  {decodeText(*field)});
     if (prompts.show(question) == Answer::No) {
         state.capturedKey = kNothing;
     }

@@ -100,7 +100,8 @@ KeyOutcome translateKeyPress(int characterCode) {
         return KeyOutcome::ignored();
     }
     KeyOutcome outcome = KeyOutcome::captured("TAB");
-    outcome.notices.push_back({"Taste:" + std::to_string(characterCode), {}});
+    outcome.notices.push_back(
+        withParts({VELMORAX_TR_NOOP("Message", "Taste:%1"), ""}, {std::to_string(characterCode)}));
     outcome.notices.push_back({std::string(outcome.name), {}});
     return outcome;
 }
@@ -117,8 +118,10 @@ KeyOutcome translateMouseUp(int button) {
 }
 
 Message unlistedCodeWarning(int code) {
-    return {"Tastencode " + std::to_string(code) + " nicht bekannt", "Nicht bekannte Taste",
-            Buttons::Ok, Icon::Warning};
+    return withParts({VELMORAX_TR_NOOP("Message", "Tastencode %1 nicht bekannt"),
+                      VELMORAX_TR_NOOP("Message", "Nicht bekannte Taste"), Buttons::Ok,
+                      Icon::Warning},
+                     {std::to_string(code)});
 }
 
 } // namespace velmorax

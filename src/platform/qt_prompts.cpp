@@ -1,9 +1,11 @@
 #include "platform/qt_prompts.h"
 
 #include "platform/app_identity.h"
+#include "ui/message_text.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,18 +34,21 @@ QMessageBox::Icon toQtIcon(Icon icon) {
 Answer QtPrompts::show(const Message& message) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(toQtIcon(message.icon));
-    box.setWindowTitle(toQString(message.title.empty() ? kAppTitle : message.title));
+    box.setWindowTitle(message.title.empty() ? toQString(kAppTitle) : messageTitle(message));
     // Lines of a message are separated by a carriage return, which a label does not break at.
-    box.setText(toQString(message.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    box.setText(messageText(message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     if (message.buttons == Buttons::YesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        QPushButton* yes =
+            box.addButton(QCoreApplication::translate("QtPrompts", "Ja"), QMessageBox::YesRole);
+        QPushButton* no =
+            box.addButton(QCoreApplication::translate("QtPrompts", "Nein"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? Answer::Yes : Answer::No;
     }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(QCoreApplication::translate("QtPrompts", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace velmorax {
 
-// Shows messages as QMessageBox with German buttons.
+// Shows messages as QMessageBox, in the user interface language: the core's German texts are
+// translated here, and the buttons read Ja, Nein and OK in German.
 class QtPrompts final : public Prompts {
 public:
     Answer show(const Message& message) override;

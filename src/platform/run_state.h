@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,8 @@ struct RunState {
     std::string gameDir{kNothing};
     // The key name the key window accepted last; empty until it is first shown.
     std::string capturedKey;
+    // The language of the user interface, and of the texts written for the game to show.
+    Language language = Language::German;
 
     // A file of the game directory: GameDir followed directly by the name.
     std::string gameFile(std::string_view name) const { return gameDir + std::string(name); }

@@ -6,10 +6,12 @@
 namespace velmorax {
 
 namespace messages {
-const Message kNamesMissing{"Es sind noch nicht alle Namen eingetragen", "Unvollständig...",
-                            Buttons::Ok, Icon::Warning};
-const Message kNameKeysMissing{"Es sind noch nicht alle Tasten belegt",
-                               "Tastenbelegung fehlerhaft...", Buttons::Ok, Icon::Warning};
+const Message kNamesMissing{
+    VELMORAX_TR_NOOP("Message", "Es sind noch nicht alle Namen eingetragen"),
+    VELMORAX_TR_NOOP("Message", "Unvollständig..."), Buttons::Ok, Icon::Warning};
+const Message kNameKeysMissing{VELMORAX_TR_NOOP("Message", "Es sind noch nicht alle Tasten belegt"),
+                               VELMORAX_TR_NOOP("Message", "Tastenbelegung fehlerhaft..."),
+                               Buttons::Ok, Icon::Warning};
 } // namespace messages
 
 std::string initialName(int number) {
@@ -35,15 +37,20 @@ std::string echoedName(std::string name) {
 
 } // namespace
 
-std::vector<std::string> nameCycleLines(const NameScriptEntries& entries) {
+std::string nameQuestion(const std::string& name, Language language) {
+    return language == Language::English ? "Switch to " + name + "?"
+                                         : "Moechtest du zu " + name + " wechseln?";
+}
+
+std::vector<std::string> nameCycleLines(const NameScriptEntries& entries, Language language) {
     std::vector<std::string> lines;
     for (int k = 1; k <= entries.count; ++k) {
         // The last name points the cycle back to the first.
         const int next = k < entries.count ? k + 1 : 1;
         lines.push_back("alias name" + std::to_string(k) + " \"alias nametg name" +
-                        std::to_string(next) + "; developer 1; echo Moechtest du zu " +
-                        echoedName(entries.names[k - 1]) +
-                        " wechseln?; developer 0; alias OK exec " + nameFileName(k) + "\"");
+                        std::to_string(next) + "; developer 1; echo " +
+                        nameQuestion(echoedName(entries.names[k - 1]), language) +
+                        "; developer 0; alias OK exec " + nameFileName(k) + "\"");
     }
     lines.emplace_back("alias nametg \"name1\"");
     return lines;
@@ -89,7 +96,8 @@ Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScrip
             return Outcome::WriteFailed;
         }
     }
-    if (!replaceGameFileOrReport(state, prompts, nameCycleFileName(), nameCycleLines(entries))) {
+    if (!replaceGameFileOrReport(state, prompts, nameCycleFileName(),
+                                 nameCycleLines(entries, state.language))) {
         return Outcome::WriteFailed;
     }
     if (!appendBindLinesOrReport(

@@ -36,8 +36,13 @@ struct NameScriptEntries {
     std::string applyKey;                     // ausfuehren
 };
 
-// The lines of velmnam.cfg for the first `count` names.
-std::vector<std::string> nameCycleLines(const NameScriptEntries& entries);
+// The question the cycle shows on the game screen for a name, in the language of the user
+// interface when the script is written. The game's console shows ASCII best: no umlauts.
+std::string nameQuestion(const std::string& name, Language language);
+
+// The lines of velmnam.cfg for the first `count` names, asking in the language given.
+std::vector<std::string> nameCycleLines(const NameScriptEntries& entries,
+                                        Language language = Language::German);
 // The one line of the name file of a name.
 std::string nameFileLine(const std::string& name);
 

@@ -3,15 +3,19 @@
 namespace velmorax {
 
 namespace messages {
-const Message kConfirmGenerate{"Wollen sie wirklich das Skript generieren?",
-                               "Skript fertigstellen?", Buttons::YesNo, Icon::Question};
-const Message kGenerationCancelled{"Generierung wurde abgebrochen!", "Abbruch", Buttons::Ok,
+const Message kConfirmGenerate{
+    VELMORAX_TR_NOOP("Message", "Wollen sie wirklich das Skript generieren?"),
+    VELMORAX_TR_NOOP("Message", "Skript fertigstellen?"), Buttons::YesNo, Icon::Question};
+const Message kGenerationCancelled{VELMORAX_TR_NOOP("Message", "Generierung wurde abgebrochen!"),
+                                   VELMORAX_TR_NOOP("Message", "Abbruch"), Buttons::Ok,
                                    Icon::Information};
 const Message kKeyMissing{
-    "Sie müssen noch eine Taste belegen, mit der sie das Skript ausführen wollen",
-    "Tastenbelegung fehlt", Buttons::Ok, Icon::Warning};
-const Message kQuoteRefused{"Tasten und Namen dürfen keine Anführungszeichen (\") enthalten!",
-                            "Ungültige Eingabe", Buttons::Ok, Icon::Warning};
+    VELMORAX_TR_NOOP("Message",
+                     "Sie müssen noch eine Taste belegen, mit der sie das Skript ausführen wollen"),
+    VELMORAX_TR_NOOP("Message", "Tastenbelegung fehlt"), Buttons::Ok, Icon::Warning};
+const Message kQuoteRefused{
+    VELMORAX_TR_NOOP("Message", "Tasten und Namen dürfen keine Anführungszeichen (\") enthalten!"),
+    VELMORAX_TR_NOOP("Message", "Ungültige Eingabe"), Buttons::Ok, Icon::Warning};
 } // namespace messages
 
 std::string bindLine(std::string_view key, std::string_view command) {
@@ -53,9 +57,10 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
 }
 
 Message writeFailedMessage(std::string_view path) {
-    std::string text = "Konnte Datei ";
-    text.append(path).append(" nicht schreiben!");
-    return {text, "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error};
+    return withParts({VELMORAX_TR_NOOP("Message", "Konnte Datei %1 nicht schreiben!"),
+                      VELMORAX_TR_NOOP("Message", "Fehler beim Schreiben einer Datei"), Buttons::Ok,
+                      Icon::Error},
+                     {std::string(path)});
 }
 
 namespace {

@@ -8,10 +8,12 @@ namespace velmorax {
 
 namespace messages {
 // No title of their own: the box shows the application title.
-const Message kBothVolumeKeysMissing{"Sie müssen erst beide Tasten belegt haben!", "", Buttons::Ok,
-                                     Icon::Warning};
-const Message kAttackKeyMissing{"Sie müssen erst eine Taste belegt haben!", "", Buttons::Ok,
-                                Icon::Warning};
+const Message kBothVolumeKeysMissing{
+    VELMORAX_TR_NOOP("Message", "Sie müssen erst beide Tasten belegt haben!"), "", Buttons::Ok,
+    Icon::Warning};
+const Message kAttackKeyMissing{
+    VELMORAX_TR_NOOP("Message", "Sie müssen erst eine Taste belegt haben!"), "", Buttons::Ok,
+    Icon::Warning};
 } // namespace messages
 
 namespace {
