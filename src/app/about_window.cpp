@@ -2,6 +2,7 @@
 
 #include "platform/app_identity.h"
 #include "ui/qt_text.h"
+#include "ui/ui_text.h"
 #include "ui/window_set.h"
 #include "ui/window_style.h"
 
@@ -108,13 +109,12 @@ AboutWindow::AboutWindow(WindowServices&, QWidget* parent)
     web->setAttribute(Qt::WA_TranslucentBackground);
     web->setGeometry(280, 95, 270, 30);
 
-    QLabel* version =
-        makeLabel(m_frame, "lblVersion", QStringLiteral("Version ") + toQString(versionNumber()),
-                  arial(12, true), highlight);
+    QLabel* version = makeLabel(m_frame, "lblVersion", QString(), arial(12, true), highlight);
+    setUiText(*version, "text", [] { return tr("Version %1").arg(toQString(versionNumber())); });
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     version->adjustSize();
-    QLabel* platform = makeLabel(m_frame, "lblPlatform", QStringLiteral("for Windows"),
-                                 arial(15.75, true), highlight);
+    QLabel* platform = makeLabel(m_frame, "lblPlatform", QString(), arial(15.75, true), highlight);
+    setUiText(*platform, "text", [] { return tr("for Windows"); });
     platform->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     platform->adjustSize();
     platform->move(550 - platform->width(), 150);
@@ -122,8 +122,8 @@ AboutWindow::AboutWindow(WindowServices&, QWidget* parent)
                   150 + (platform->height() - version->height()) / 2);
 
     QLabel* copyright =
-        makeLabel(m_frame, "lblCopyright", QStringLiteral("© 2026 Die Velmorax-Entwickler"),
-                  arial(8.25, false), highlight);
+        makeLabel(m_frame, "lblCopyright", QString(), arial(8.25, false), highlight);
+    setUiText(*copyright, "text", [] { return tr("© 2026 Die Velmorax-Entwickler"); });
     copyright->setGeometry(10, 190, 300, 20);
 
     setFixedSize(576, 236);

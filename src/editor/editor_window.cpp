@@ -2,6 +2,7 @@
 
 #include "platform/key_capture.h"
 #include "ui/qt_text.h"
+#include "ui/ui_text.h"
 #include "ui/window_set.h"
 #include "ui/window_style.h"
 
@@ -50,21 +51,27 @@ EditorWindow::EditorWindow(WindowServices& services, QWidget* parent)
 
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
-    QMenu* file = m_menuBar->addMenu(QStringLiteral("Datei"));
+    QMenu* file = m_menuBar->addMenu(QString());
+    setUiText(*file, "title", [] { return tr("Datei"); });
     file->setObjectName(QStringLiteral("datei"));
-    connect(addMenuItem(file, "config", QStringLiteral("Config.cfg"),
-                        QKeySequence(Qt::CTRL | Qt::Key_C)),
-            &QAction::triggered, this, [this] { loadFile(EditorFile::Config); });
-    connect(addMenuItem(file, "autoexec", QStringLiteral("Autoexec.cfg"),
-                        QKeySequence(Qt::CTRL | Qt::Key_A)),
+    connect(
+        addMenuItem(
+            file, "config", [] { return tr("Config.cfg"); }, QKeySequence(Qt::CTRL | Qt::Key_C)),
+        &QAction::triggered, this, [this] { loadFile(EditorFile::Config); });
+    connect(addMenuItem(
+                file, "autoexec", [] { return tr("Autoexec.cfg"); },
+                QKeySequence(Qt::CTRL | Qt::Key_A)),
             &QAction::triggered, this, [this] { loadFile(EditorFile::Autoexec); });
-    connect(addMenuItem(file, "speichern", QStringLiteral("Speichern"),
-                        QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, &EditorWindow::save);
-    connect(addMenuItem(file, "beenden", QStringLiteral("Beenden (o. Speichern)"),
-                        QKeySequence(Qt::CTRL | Qt::Key_B)),
+    connect(
+        addMenuItem(
+            file, "speichern", [] { return tr("Speichern"); }, QKeySequence(Qt::CTRL | Qt::Key_S)),
+        &QAction::triggered, this, &EditorWindow::save);
+    connect(addMenuItem(
+                file, "beenden", [] { return tr("Beenden (o. Speichern)"); },
+                QKeySequence(Qt::CTRL | Qt::Key_B)),
             &QAction::triggered, this, &QWidget::close);
-    QAction* key = m_menuBar->addAction(QStringLiteral("Taste einfügen"));
+    QAction* key = m_menuBar->addAction(QString());
+    setUiText(*key, "text", [] { return tr("Taste einfügen"); });
     key->setObjectName(QStringLiteral("mnu_taste"));
     connect(key, &QAction::triggered, this, &EditorWindow::insertKey);
 
@@ -86,10 +93,11 @@ EditorWindow::EditorWindow(WindowServices& services, QWidget* parent)
     loadFile(EditorFile::Autoexec);
 }
 
-QAction* EditorWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption,
+QAction* EditorWindow::addMenuItem(QMenu* menu, const char* name, UiText caption,
                                    const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QLatin1String(name));
+    setUiText(*action, "text", std::move(caption));
     action->setShortcut(shortcut);
     // Also on the window itself, so that the shortcut acts wherever the focus is in it.
     addAction(action);

@@ -2,6 +2,8 @@
 
 #include "editor/editor.h"
 
+#include "ui/ui_text.h"
+
 #include <QWidget>
 
 class QMenuBar;
@@ -31,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
+    QAction* addMenuItem(QMenu* menu, const char* name, UiText caption,
                          const QKeySequence& shortcut);
     void layoutTextBox();
 

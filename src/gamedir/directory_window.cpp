@@ -46,12 +46,12 @@ DirectoryWindow::DirectoryWindow(RunState& state, DriveList& driveList, QWidget*
     , m_state(state)
     , m_drives(driveList.drives()) {
     setObjectName(QStringLiteral("verzeichnis"));
-    setWindowTitle(QStringLiteral("CS-Verzeichnis suchen"));
+    setWindowTitle(tr("CS-Verzeichnis suchen"));
     applyWindowFrame(*this, {.closeButton = true, .maximiseButton = true});
     setSizeGripEnabled(true);
 
-    auto* frame = new QGroupBox(
-        QStringLiteral("Suchen sie ihre config.cfg Datei im Counterstrikeverz. heraus"), this);
+    auto* frame =
+        new QGroupBox(tr("Suchen sie ihre config.cfg Datei im Counterstrikeverz. heraus"), this);
     frame->setObjectName(QStringLiteral("Datei"));
     QFont bold = frame->font();
     bold.setBold(true);
@@ -83,10 +83,10 @@ DirectoryWindow::DirectoryWindow(RunState& state, DriveList& driveList, QWidget*
     lists->addWidget(m_folderTree, 1, 0);
     lists->addWidget(m_files, 0, 1, 2, 1);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Abbruch"), this);
+    m_cancel = new QPushButton(tr("Abbruch"), this);
     m_cancel->setObjectName(QStringLiteral("Abbruch"));
     m_cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;

@@ -18,44 +18,53 @@ struct BuyControl {
     std::string_view caption;
     BuyFrame frame;
     bool checkBox;        // a tick box, else an option of its frame
-    int BuyCodes::*field; // null for the "Keine" options
+    int BuyCodes::*field; // null for the VELMORAX_TR_NOOP("Message", "Keine") options
     int code;
 };
 
 // Every control of the buy window, top to bottom within each frame.
 inline constexpr std::array<BuyControl, 32> kBuyControls{{
-    {"kein1", "Keine", BuyFrame::Weapons, false, nullptr, 0},
+    {"kein1", VELMORAX_TR_NOOP("Message", "Keine"), BuyFrame::Weapons, false, nullptr, 0},
     {"m3super90", "M3 Super90", BuyFrame::Weapons, false, &BuyCodes::shotgun, 1},
     {"xm10144", "XM10144", BuyFrame::Weapons, false, &BuyCodes::shotgun, 2},
     {"mp5", "MP5/N", BuyFrame::Weapons, false, &BuyCodes::submachineGun, 1},
     {"tmp", "TMP (CT)", BuyFrame::Weapons, false, &BuyCodes::submachineGun, 2},
     {"p90", "P90", BuyFrame::Weapons, false, &BuyCodes::submachineGun, 3},
-    {"mac10", "Mac-10 (Terror)", BuyFrame::Weapons, false, &BuyCodes::submachineGun, 4},
+    {"mac10", VELMORAX_TR_NOOP("Message", "Mac-10 (Terror)"), BuyFrame::Weapons, false,
+     &BuyCodes::submachineGun, 4},
     {"ump45", "UMP45", BuyFrame::Weapons, false, &BuyCodes::submachineGun, 5},
-    {"kalashni", "Automat. Kalashni (Terror)", BuyFrame::Weapons, false, &BuyCodes::rifle, 1},
-    {"sg552", "SG-552 (Terror)", BuyFrame::Weapons, false, &BuyCodes::rifle, 2},
+    {"kalashni", VELMORAX_TR_NOOP("Message", "Automat. Kalashni (Terror)"), BuyFrame::Weapons,
+     false, &BuyCodes::rifle, 1},
+    {"sg552", VELMORAX_TR_NOOP("Message", "SG-552 (Terror)"), BuyFrame::Weapons, false,
+     &BuyCodes::rifle, 2},
     {"m4a1", "M4A1 (CT)", BuyFrame::Weapons, false, &BuyCodes::rifle, 3},
     {"steyraug", "Steyr Aug (CT)", BuyFrame::Weapons, false, &BuyCodes::rifle, 4},
     {"steyrscout", "Steyr Scout", BuyFrame::Weapons, false, &BuyCodes::rifle, 5},
     {"awm", "AW/M", BuyFrame::Weapons, false, &BuyCodes::rifle, 6},
-    {"g3", "G3/SG1 (Terror)", BuyFrame::Weapons, false, &BuyCodes::rifle, 7},
+    {"g3", VELMORAX_TR_NOOP("Message", "G3/SG1 (Terror)"), BuyFrame::Weapons, false,
+     &BuyCodes::rifle, 7},
     {"sig550", "SIG 550 (CT)", BuyFrame::Weapons, false, &BuyCodes::rifle, 8},
     {"m249", "M249", BuyFrame::Weapons, false, &BuyCodes::machineGun, 1},
-    {"kein2", "Keine", BuyFrame::Pistols, false, nullptr, 0},
+    {"kein2", VELMORAX_TR_NOOP("Message", "Keine"), BuyFrame::Pistols, false, nullptr, 0},
     {"usp", "USP Tact.", BuyFrame::Pistols, false, &BuyCodes::pistol, 1},
     {"glock18", "Glock 18", BuyFrame::Pistols, false, &BuyCodes::pistol, 2},
     {"deagle", "Desert Eagle", BuyFrame::Pistols, false, &BuyCodes::pistol, 3},
     {"p228", "P228", BuyFrame::Pistols, false, &BuyCodes::pistol, 4},
-    {"elites", "966 Elites (Terror)", BuyFrame::Pistols, false, &BuyCodes::pistol, 5},
+    {"elites", VELMORAX_TR_NOOP("Message", "966 Elites (Terror)"), BuyFrame::Pistols, false,
+     &BuyCodes::pistol, 5},
     {"fiveseven", "Five Seven (CT)", BuyFrame::Pistols, false, &BuyCodes::pistol, 6},
-    {"kein3", "Keine Weste", BuyFrame::Equipment, false, nullptr, 0},
-    {"weste", "Weste", BuyFrame::Equipment, false, &BuyCodes::armour, 1},
-    {"westehelm", "Weste+Helm (ggf. nur Weste)", BuyFrame::Equipment, false, &BuyCodes::armour, 2},
+    {"kein3", VELMORAX_TR_NOOP("Message", "Keine Weste"), BuyFrame::Equipment, false, nullptr, 0},
+    {"weste", VELMORAX_TR_NOOP("Message", "Weste"), BuyFrame::Equipment, false, &BuyCodes::armour,
+     1},
+    {"westehelm", VELMORAX_TR_NOOP("Message", "Weste+Helm (ggf. nur Weste)"), BuyFrame::Equipment,
+     false, &BuyCodes::armour, 2},
     {"flash", "Flashbang", BuyFrame::Equipment, true, &BuyCodes::flashbang, 3},
     {"he", "HE Grenade", BuyFrame::Equipment, true, &BuyCodes::heGrenade, 4},
     {"smoke", "Smoke Grenade", BuyFrame::Equipment, true, &BuyCodes::smokeGrenade, 5},
-    {"defuse", "Defulsal Kit (CT)", BuyFrame::Equipment, true, &BuyCodes::defuseKit, 6},
-    {"nvision", "NightVision", BuyFrame::Equipment, true, &BuyCodes::nightVision, 7},
+    {"defuse", VELMORAX_TR_NOOP("Message", "Defulsal Kit (CT)"), BuyFrame::Equipment, true,
+     &BuyCodes::defuseKit, 6},
+    {"nvision", VELMORAX_TR_NOOP("Message", "NightVision"), BuyFrame::Equipment, true,
+     &BuyCodes::nightVision, 7},
 }};
 
 // The eleven numbers for the chosen controls: the set options and the ticked boxes, by name.

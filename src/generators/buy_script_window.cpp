@@ -2,6 +2,7 @@
 
 #include "generators/buy_script.h"
 #include "ui/key_box.h"
+#include "ui/message_text.h"
 #include "ui/qt_text.h"
 #include "ui/window_parts.h"
 
@@ -24,14 +25,14 @@ const QColor kDefuseKit(0, 0, 192);
 struct Heading {
     std::string_view before; // the control the heading stands above
     const char* name;
-    const char* caption;
+    UiText caption;
 };
 
-constexpr Heading kHeadings[] = {
-    {"m3super90", "Label1", "Shotgun:"},
-    {"mp5", "Label2", "SMG:"},
-    {"kalashni", "Label3", "Rifle"},
-    {"m249", "Label4", "Machinegun"},
+const Heading kHeadings[] = {
+    {"m3super90", "Label1", [] { return BuyScriptWindow::tr("Shotgun:"); }},
+    {"mp5", "Label2", [] { return BuyScriptWindow::tr("SMG:"); }},
+    {"kalashni", "Label3", [] { return BuyScriptWindow::tr("Rifle"); }},
+    {"m249", "Label4", [] { return BuyScriptWindow::tr("Machinegun"); }},
 };
 
 void colourCaption(QAbstractButton& button, const BuyControl& control) {
@@ -51,9 +52,10 @@ void colourCaption(QAbstractButton& button, const BuyControl& control) {
     button.setPalette(palette);
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
-    auto* frame = new QGroupBox(caption, parent);
+QGroupBox* makeFrame(QWidget* parent, const char* name, UiText caption) {
+    auto* frame = new QGroupBox(parent);
     frame->setObjectName(QLatin1String(name));
+    setUiText(*frame, "title", std::move(caption));
     new QVBoxLayout(frame);
     return frame;
 }
@@ -61,10 +63,11 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) 
 } // namespace
 
 BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
-    : GeneratorWindow(services, parent, "kaufscripte", QStringLiteral("Kaufscripte generieren")) {
-    QGroupBox* weapons = makeFrame(this, "gewehre", QStringLiteral("Primäre Waffen"));
-    QGroupBox* pistols = makeFrame(this, "pistolen", QStringLiteral("Pistolen"));
-    QGroupBox* equipment = makeFrame(this, "equip", QStringLiteral("Equipment"));
+    : GeneratorWindow(services, parent, "kaufscripte",
+                      [] { return tr("Kaufscripte generieren"); }) {
+    QGroupBox* weapons = makeFrame(this, "gewehre", [] { return tr("Primäre Waffen"); });
+    QGroupBox* pistols = makeFrame(this, "pistolen", [] { return tr("Pistolen"); });
+    QGroupBox* equipment = makeFrame(this, "equip", [] { return tr("Equipment"); });
 
     for (const BuyControl& control : kBuyControls) {
         QGroupBox* frame = control.frame == BuyFrame::Weapons   ? weapons
@@ -72,18 +75,19 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
                                                                 : equipment;
         for (const Heading& heading : kHeadings) {
             if (heading.before == control.name) {
-                frame->layout()->addWidget(
-                    makeLabel(frame, heading.name, QString::fromUtf8(heading.caption)));
+                frame->layout()->addWidget(makeLabel(frame, heading.name, heading.caption));
             }
         }
         // The options of one frame form one group: exactly one of them is set.
         QAbstractButton* button = nullptr;
         if (control.checkBox) {
-            button = new QCheckBox(toQString(control.caption), frame);
+            button = new QCheckBox(frame);
         } else {
-            button = new QRadioButton(toQString(control.caption), frame);
+            button = new QRadioButton(frame);
             button->setChecked(control.field == nullptr);
         }
+        setUiText(*button, "text",
+                  [&control] { return translatedCoreText(std::string(control.caption)); });
         button->setObjectName(toQString(control.name));
         colourCaption(*button, control);
         frame->layout()->addWidget(button);

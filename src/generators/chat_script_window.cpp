@@ -27,25 +27,33 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name) {
 } // namespace
 
 ChatScriptWindow::ChatScriptWindow(WindowServices& services, QWidget* parent)
-    : GeneratorWindow(services, parent, "chatscripte", QStringLiteral("Chatscripte generieren")) {
-    QLabel* textLabel = makeLabel(this, "Label1", QStringLiteral("Chatzeile"));
+    : GeneratorWindow(services, parent, "chatscripte",
+                      [] { return tr("Chatscripte generieren"); }) {
+    QLabel* textLabel = makeLabel(this, "Label1", [] { return tr("Chatzeile"); });
     m_text = makeTextBox(this, "text");
-    m_text->setToolTip(QStringLiteral("Hier ihr Nachricht eingeben, die sie an die anderen "
-                                      "Spieler weitergeben wollen."));
+    setUiText(*m_text, "toolTip", [] {
+        return tr("Hier ihr Nachricht eingeben, die sie an die anderen Spieler weitergeben "
+                  "wollen.");
+    });
     textLabel->setBuddy(m_text);
-    QLabel* nameLabel = makeLabel(this, "Label2", QStringLiteral("Name des Textskriptes"));
+    QLabel* nameLabel = makeLabel(this, "Label2", [] { return tr("Name des Textskriptes"); });
     m_scriptName = makeTextBox(this, "scriptname");
     nameLabel->setBuddy(m_scriptName);
 
-    auto* frame = new QGroupBox(QStringLiteral("Nachricht geht an"), this);
+    auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setToolTip(QStringLiteral("Chatzeile an alle Spieler oder nur die ihres Teams (also CT "
-                                     "oder Terror) ausgeben?"));
-    m_all = new QRadioButton(QStringLiteral("Alle"), frame);
+    setUiText(*frame, "title", [] { return tr("Nachricht geht an"); });
+    setUiText(*frame, "toolTip", [] {
+        return tr("Chatzeile an alle Spieler oder nur die ihres Teams (also CT oder Terror) "
+                  "ausgeben?");
+    });
+    m_all = new QRadioButton(frame);
     m_all->setObjectName(QStringLiteral("alle"));
+    setUiText(*m_all, "text", [] { return tr("Alle"); });
     m_all->setChecked(true);
-    auto* team = new QRadioButton(QStringLiteral("Team"), frame);
+    auto* team = new QRadioButton(frame);
     team->setObjectName(QStringLiteral("team"));
+    setUiText(*team, "text", [] { return tr("Team"); });
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(m_all);
     frameLayout->addWidget(team);

@@ -12,19 +12,19 @@
 namespace velmorax {
 
 GeneratorWindow::GeneratorWindow(WindowServices& services, QWidget* parent, const char* name,
-                                 const QString& caption)
+                                 UiText caption)
     : QWidget(parent)
     , m_services(services) {
-    setUpScriptWindow(*this, name, caption);
+    setUpScriptWindow(*this, name, std::move(caption));
 }
 
 // The shared controls are made when the window lays them out, after its own controls, so that
 // Tab reaches them in the order they stand.
 QBoxLayout* GeneratorWindow::keyRow(bool labelAbove) {
-    m_keyLabel = makeLabel(this, "Label5", QStringLiteral("Tastenbelegung"));
+    m_keyLabel = makeLabel(this, "Label5", [] { return tr("Tastenbelegung"); });
     m_keyBox = makeKeyBox(this, "Text1");
     m_keyLabel->setBuddy(m_keyBox);
-    m_keyButton = makeButton(this, "tastenbelegung", QStringLiteral("Taste fangen"));
+    m_keyButton = makeButton(this, "tastenbelegung", [] { return tr("Taste fangen"); });
     connectKeyButton(*m_keyButton, *m_keyBox, m_services.keyCapture);
 
     auto* boxAndButton = new QHBoxLayout;
@@ -37,8 +37,9 @@ QBoxLayout* GeneratorWindow::keyRow(bool labelAbove) {
 }
 
 QBoxLayout* GeneratorWindow::buttonRow() {
-    m_ok = makeButton(this, "ok", QStringLiteral("OK"), QStringLiteral("Script fertigstellen"));
-    m_cancel = makeButton(this, "abbruch", QStringLiteral("Abbruch"));
+    m_ok = makeButton(
+        this, "ok", [] { return tr("OK"); }, [] { return tr("Script fertigstellen"); });
+    m_cancel = makeButton(this, "abbruch", [] { return tr("Abbruch"); });
     m_ok->setCursor(Qt::CrossCursor);
     m_cancel->setCursor(Qt::CrossCursor);
     connect(m_ok, &QPushButton::clicked, this, &GeneratorWindow::onOk);

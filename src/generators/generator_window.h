@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generators/generator_flow.h"
+#include "ui/ui_text.h"
 #include "ui/window_set.h"
 
 #include <QWidget>
@@ -18,8 +19,7 @@ namespace velmorax {
 class GeneratorWindow : public QWidget {
     Q_OBJECT
 protected:
-    GeneratorWindow(WindowServices& services, QWidget* parent, const char* name,
-                    const QString& caption);
+    GeneratorWindow(WindowServices& services, QWidget* parent, const char* name, UiText caption);
 
     // Runs the window's flow with its current entries.
     virtual GeneratorOutcome generate(const GeneratorServices& services) = 0;

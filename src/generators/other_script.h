@@ -20,14 +20,21 @@ struct OtherScriptOption {
 inline constexpr int kVolumeAction = 0;
 
 inline constexpr std::array<OtherScriptOption, 7> kOtherScriptOptions{{
-    {"munition", "Volle Munition kaufen", "Einrichten einer Taste um volle Munition zu kaufen", 1},
-    {"zielkreuz", "Farbe des Zielkreuzes ändern",
-     "Einrichten einer Taste um die Farbe des Zielkreuzes zu ändern", 2},
-    {"flashbang", "Flashbang ziehen", "Einrichten einer Taste um die Flashbang zu ziehen", 3},
-    {"hegranate", "HE-Grenade ziehen", "Einrichten einer Taste um die HE-Grenade zu ziehen", 4},
-    {"smoke", "Smoke-Grenade ziehen", "Einrichten einer Taste um die Smoke-Grenade zu ziehen", 5},
-    {"messer", "Messer ziehen", "Einrichten einer Taste um das Messer zu ziehen", 6},
-    {"volume", "Lautstärkeregler", "Script zum Regeln der Lautstärke im Spiel", kVolumeAction},
+    {"munition", VELMORAX_TR_NOOP("Message", "Volle Munition kaufen"),
+     VELMORAX_TR_NOOP("Message", "Einrichten einer Taste um volle Munition zu kaufen"), 1},
+    {"zielkreuz", VELMORAX_TR_NOOP("Message", "Farbe des Zielkreuzes ändern"),
+     VELMORAX_TR_NOOP("Message", "Einrichten einer Taste um die Farbe des Zielkreuzes zu ändern"),
+     2},
+    {"flashbang", VELMORAX_TR_NOOP("Message", "Flashbang ziehen"),
+     VELMORAX_TR_NOOP("Message", "Einrichten einer Taste um die Flashbang zu ziehen"), 3},
+    {"hegranate", VELMORAX_TR_NOOP("Message", "HE-Grenade ziehen"),
+     VELMORAX_TR_NOOP("Message", "Einrichten einer Taste um die HE-Grenade zu ziehen"), 4},
+    {"smoke", VELMORAX_TR_NOOP("Message", "Smoke-Grenade ziehen"),
+     VELMORAX_TR_NOOP("Message", "Einrichten einer Taste um die Smoke-Grenade zu ziehen"), 5},
+    {"messer", VELMORAX_TR_NOOP("Message", "Messer ziehen"),
+     VELMORAX_TR_NOOP("Message", "Einrichten einer Taste um das Messer zu ziehen"), 6},
+    {"volume", VELMORAX_TR_NOOP("Message", "Lautstärkeregler"),
+     VELMORAX_TR_NOOP("Message", "Script zum Regeln der Lautstärke im Spiel"), kVolumeAction},
 }};
 
 // The entries of the other-scripts window.

@@ -3,6 +3,7 @@
 #include "generators/other_script.h"
 #include "scripts/volume_window.h"
 #include "ui/key_box.h"
+#include "ui/message_text.h"
 #include "ui/qt_text.h"
 #include "ui/window_style.h"
 
@@ -15,12 +16,15 @@ namespace velmorax {
 
 OtherScriptWindow::OtherScriptWindow(WindowServices& services, QWidget* parent)
     : GeneratorWindow(services, parent, "anderescripte",
-                      QStringLiteral("Diverse Scripte generieren")) {
+                      [] { return tr("Diverse Scripte generieren"); }) {
     auto* layout = new QVBoxLayout(this);
     for (const OtherScriptOption& option : kOtherScriptOptions) {
-        auto* button = new QRadioButton(toQString(option.caption), this);
+        auto* button = new QRadioButton(this);
         button->setObjectName(toQString(option.name));
-        button->setToolTip(toQString(option.tooltip));
+        setUiText(*button, "text",
+                  [&option] { return translatedCoreText(std::string(option.caption)); });
+        setUiText(*button, "toolTip",
+                  [&option] { return translatedCoreText(std::string(option.tooltip)); });
         // The key is not used by the volume option, which has its own window; the key box
         // keeps its text meanwhile.
         const bool usesKey = option.action != kVolumeAction;

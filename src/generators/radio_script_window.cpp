@@ -13,8 +13,9 @@
 namespace velmorax {
 
 RadioScriptWindow::RadioScriptWindow(WindowServices& services, QWidget* parent)
-    : GeneratorWindow(services, parent, "radioscripte", QStringLiteral("Radioscripte generieren")) {
-    QLabel* label = makeLabel(this, "Label1", QStringLiteral("Radiocommandos"));
+    : GeneratorWindow(services, parent, "radioscripte",
+                      [] { return tr("Radioscripte generieren"); }) {
+    QLabel* label = makeLabel(this, "Label1", [] { return tr("Radiocommandos"); });
     m_messages = new QComboBox(this);
     m_messages->setObjectName(QStringLiteral("Auswahl"));
     m_messages->setEditable(false);

@@ -22,12 +22,12 @@ KeyWindow::KeyWindow(RunState& state, Prompts& prompts, QWidget* parent)
     , m_state(state)
     , m_prompts(prompts) {
     setObjectName(QStringLiteral("taste"));
-    setWindowTitle(QStringLiteral("Tasteneingabe"));
+    setWindowTitle(tr("Tasteneingabe"));
     applyWindowFrame(*this, {.closeButton = false});
 
-    auto* label = new QLabel(QStringLiteral("Bitte drücken sie nun die zu belegende Taste! Um die "
-                                            "Maustasten zu belegen, klicken sie mit der "
-                                            "entsprechenden Taste auf dieses Fenster."),
+    auto* label = new QLabel(tr("Bitte drücken sie nun die zu belegende Taste! Um die Maustasten "
+                                "zu belegen, klicken sie mit der entsprechenden Taste auf dieses "
+                                "Fenster."),
                              this);
     label->setObjectName(QStringLiteral("Label1"));
     QFont font(QStringLiteral("MS Sans Serif"));

@@ -16,9 +16,10 @@ namespace velmorax {
 
 namespace {
 
-QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption) {
-    auto* option = new QRadioButton(caption, parent);
+QRadioButton* makeOption(QWidget* parent, const char* name, UiText caption) {
+    auto* option = new QRadioButton(parent);
     option->setObjectName(QLatin1String(name));
+    setUiText(*option, "text", std::move(caption));
     return option;
 }
 
@@ -27,22 +28,23 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& capti
 MovementWindow::MovementWindow(WindowServices& services, QWidget* parent)
     : QWidget(parent)
     , m_services(services) {
-    setUpScriptWindow(*this, "bewegungen", QStringLiteral("Bewegungsscripts"));
+    setUpScriptWindow(*this, "bewegungen", [] { return tr("Bewegungsscripts"); });
 
     // Siblings: Qt keeps exactly one of them selected.
-    m_duckJump = makeOption(this, "duckjump", QStringLiteral("Springen, Beineanziehen (duckjump)"));
-    m_toggleDuck = makeOption(this, "toggleduck", QStringLiteral("Ducken an/aus (toggle duck)"));
+    m_duckJump =
+        makeOption(this, "duckjump", [] { return tr("Springen, Beineanziehen (duckjump)"); });
+    m_toggleDuck = makeOption(this, "toggleduck", [] { return tr("Ducken an/aus (toggle duck)"); });
     QRadioButton* toggleWalk =
-        makeOption(this, "togglewalk", QStringLiteral("Gehen an/aus (toggle walk)"));
+        makeOption(this, "togglewalk", [] { return tr("Gehen an/aus (toggle walk)"); });
     m_duckJump->setChecked(true);
 
-    QLabel* keyLabel = makeLabel(this, "Label5", QStringLiteral("Tastenbelegung"));
+    QLabel* keyLabel = makeLabel(this, "Label5", [] { return tr("Tastenbelegung"); });
     m_key = makeKeyBox(this, "Text1");
     keyLabel->setBuddy(m_key);
-    QPushButton* keyButton = makeButton(this, "tastenbelegung", QStringLiteral("Taste fangen"));
-    QPushButton* ok =
-        makeButton(this, "ok", QStringLiteral("OK"), QStringLiteral("Script fertigstellen"));
-    QPushButton* cancel = makeButton(this, "abbruch", QStringLiteral("Abbruch"));
+    QPushButton* keyButton = makeButton(this, "tastenbelegung", [] { return tr("Taste fangen"); });
+    QPushButton* ok = makeButton(
+        this, "ok", [] { return tr("OK"); }, [] { return tr("Script fertigstellen"); });
+    QPushButton* cancel = makeButton(this, "abbruch", [] { return tr("Abbruch"); });
 
     auto* keyRow = new QHBoxLayout;
     keyRow->addWidget(m_key, 1);

@@ -17,7 +17,7 @@ namespace velmorax {
 NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
     : QWidget(parent)
     , m_services(services) {
-    setUpScriptWindow(*this, "namensscript", QStringLiteral("Namenswechselscript"));
+    setUpScriptWindow(*this, "namensscript", [] { return tr("Namenswechselscript"); });
 
     auto* layout = new QGridLayout(this);
     for (int k = 1; k <= kMaxNames; ++k) {
@@ -28,8 +28,9 @@ NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
         layout->addWidget(box, k - 1, 0);
         if (k >= kMinNames) {
             QRadioButton*& option = m_options[k - 1];
-            option = new QRadioButton(QString::number(k) + QStringLiteral(" Namen"), this);
+            option = new QRadioButton(this);
             option->setObjectName(QStringLiteral("Option") + QString::number(k));
+            setUiText(*option, "text", [k] { return tr("%1 Namen").arg(k); });
             layout->addWidget(option, k - 1, 1);
             connect(option, &QRadioButton::toggled, this, &NameScriptWindow::enableNames);
         }
@@ -37,23 +38,24 @@ NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
     m_options[kMinNames - 1]->setChecked(true);
     enableNames();
 
-    auto* keys = new QGroupBox(QStringLiteral("Taste für ..."), this);
+    auto* keys = new QGroupBox(this);
     keys->setObjectName(QStringLiteral("Frame1"));
+    setUiText(*keys, "title", [] { return tr("Taste für ..."); });
     m_switchKey = makeExplainedKeyBox(keys, "wechsel");
     m_applyKey = makeExplainedKeyBox(keys, "ausfuehren");
     QPushButton* switchButton = makeChooseKeyButton(keys, "taste1");
     QPushButton* applyButton = makeChooseKeyButton(keys, "taste2");
     auto* keyGrid = new QGridLayout(keys);
-    keyGrid->addWidget(makeLabel(keys, "Label1", QStringLiteral("Wechsel")), 0, 0);
+    keyGrid->addWidget(makeLabel(keys, "Label1", [] { return tr("Wechsel"); }), 0, 0);
     keyGrid->addWidget(m_switchKey, 0, 1);
     keyGrid->addWidget(switchButton, 0, 2);
-    keyGrid->addWidget(makeLabel(keys, "Label2", QStringLiteral("ausführen")), 1, 0);
+    keyGrid->addWidget(makeLabel(keys, "Label2", [] { return tr("ausführen"); }), 1, 0);
     keyGrid->addWidget(m_applyKey, 1, 1);
     keyGrid->addWidget(applyButton, 1, 2);
     layout->addWidget(keys, kMaxNames, 0, 1, 2);
 
-    QPushButton* ok = makeButton(this, "ok", QStringLiteral("OK"));
-    QPushButton* cancel = makeButton(this, "abbruch", QStringLiteral("Abbrechen"));
+    QPushButton* ok = makeButton(this, "ok", [] { return tr("OK"); });
+    QPushButton* cancel = makeButton(this, "abbruch", [] { return tr("Abbrechen"); });
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(ok);
     buttonRow->addStretch(1);

@@ -15,13 +15,11 @@ namespace velmorax {
 
 namespace {
 
-const QString kOkTooltip = QStringLiteral("Hier klicken, um Script einzurichten");
-const QString kCancelTooltip = QStringLiteral("Script nicht erstellen");
-
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& tooltip) {
-    auto* frame = new QGroupBox(QStringLiteral("Taste für ..."), parent);
+QGroupBox* makeFrame(QWidget* parent, const char* name, UiText tooltip) {
+    auto* frame = new QGroupBox(parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setToolTip(tooltip);
+    setUiText(*frame, "title", [] { return VolumeWindow::tr("Taste für ..."); });
+    setUiText(*frame, "toolTip", std::move(tooltip));
     return frame;
 }
 
@@ -30,41 +28,45 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& tooltip) 
 VolumeWindow::VolumeWindow(WindowServices& services, QWidget* parent)
     : QWidget(parent)
     , m_services(services) {
-    setUpScriptWindow(*this, "vol", QStringLiteral("Lautstärke regeln im Spiel"));
+    const UiText okTooltip = [] { return tr("Hier klicken, um Script einzurichten"); };
+    const UiText cancelTooltip = [] { return tr("Script nicht erstellen"); };
+    setUpScriptWindow(*this, "vol", [] { return tr("Lautstärke regeln im Spiel"); });
 
-    QGroupBox* pair = makeFrame(
-        this, "Frame1",
-        QStringLiteral("Mit diesem Script kann man die Lautstärke während des Spiels herauf- "
-                       "und herabsetzen"));
+    QGroupBox* pair = makeFrame(this, "Frame1", [] {
+        return tr("Mit diesem Script kann man die Lautstärke während des Spiels herauf- "
+                  "und herabsetzen");
+    });
     m_louder = makeExplainedKeyBox(pair, "text1");
     m_quieter = makeExplainedKeyBox(pair, "text2");
     QPushButton* louderKey = makeChooseKeyButton(pair, "taste1");
     QPushButton* quieterKey = makeChooseKeyButton(pair, "taste2");
-    QPushButton* pairOk = makeButton(pair, "cmd_ok", QStringLiteral("OK"), kOkTooltip);
-    QPushButton* pairCancel =
-        makeButton(pair, "cmd_abbruch", QStringLiteral("Abbruch"), kCancelTooltip);
+    QPushButton* pairOk = makeButton(
+        pair, "cmd_ok", [] { return tr("OK"); }, okTooltip);
+    QPushButton* pairCancel = makeButton(
+        pair, "cmd_abbruch", [] { return tr("Abbruch"); }, cancelTooltip);
     auto* pairGrid = new QGridLayout(pair);
-    pairGrid->addWidget(makeLabel(pair, "Label1", QStringLiteral("lauter")), 0, 0);
+    pairGrid->addWidget(makeLabel(pair, "Label1", [] { return tr("lauter"); }), 0, 0);
     pairGrid->addWidget(m_louder, 0, 1);
     pairGrid->addWidget(louderKey, 0, 2);
     pairGrid->addWidget(pairOk, 0, 3);
-    pairGrid->addWidget(makeLabel(pair, "Label2", QStringLiteral("leiser")), 1, 0);
+    pairGrid->addWidget(makeLabel(pair, "Label2", [] { return tr("leiser"); }), 1, 0);
     pairGrid->addWidget(m_quieter, 1, 1);
     pairGrid->addWidget(quieterKey, 1, 2);
     pairGrid->addWidget(pairCancel, 1, 3);
 
-    QGroupBox* attack = makeFrame(
-        this, "Frame2",
-        QStringLiteral("Dieses Script sollte an Stelle ihrer normalen Angriffs-Taste belegt "
-                       "werden, da es für die Dauer des Schießens die Lautstärke heruntersetzt."));
+    QGroupBox* attack = makeFrame(this, "Frame2", [] {
+        return tr("Dieses Script sollte an Stelle ihrer normalen Angriffs-Taste belegt "
+                  "werden, da es für die Dauer des Schießens die Lautstärke heruntersetzt.");
+    });
     m_attack = makeExplainedKeyBox(attack, "Text3");
     QPushButton* attackKey = makeChooseKeyButton(attack, "cmd_taste", KeyButtonTooltip::None);
-    QPushButton* attackOk = makeButton(attack, "cmd_ok2", QStringLiteral("OK"), kOkTooltip);
-    QPushButton* attackCancel =
-        makeButton(attack, "cmd_abbruch2", QStringLiteral("Abbruch"), kCancelTooltip);
+    QPushButton* attackOk = makeButton(
+        attack, "cmd_ok2", [] { return tr("OK"); }, okTooltip);
+    QPushButton* attackCancel = makeButton(
+        attack, "cmd_abbruch2", [] { return tr("Abbruch"); }, cancelTooltip);
     auto* attackGrid = new QGridLayout(attack);
     attackGrid->addWidget(
-        makeLabel(attack, "Label3", QStringLiteral("Angriffslautstärke herabsetzen")), 0, 0);
+        makeLabel(attack, "Label3", [] { return tr("Angriffslautstärke herabsetzen"); }), 0, 0);
     attackGrid->addWidget(m_attack, 0, 1);
     attackGrid->addWidget(attackKey, 0, 2);
     attackGrid->addWidget(attackOk, 0, 3);

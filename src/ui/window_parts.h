@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_text.h"
+
 #include <QString>
 
 class QLabel;
@@ -13,12 +15,12 @@ namespace velmorax {
 
 // Makes a widget a modeless script window that stays out of the taskbar and is deleted when
 // it closes, so that the next opening starts with the initial values.
-void setUpScriptWindow(QWidget& window, const char* name, const QString& caption);
+void setUpScriptWindow(QWidget& window, const char* name, UiText caption);
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& tooltip = {});
+// The captions and tooltips follow the language of the user interface (see UiText).
+QPushButton* makeButton(QWidget* parent, const char* name, UiText caption, UiText tooltip = {});
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
+QLabel* makeLabel(QWidget* parent, const char* name, UiText text);
 
 // A key box with the tooltip "aktuell gewählte Taste".
 QLineEdit* makeExplainedKeyBox(QWidget* parent, const char* name);

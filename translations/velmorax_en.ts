@@ -1,0 +1,746 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>KeyBox</name>
+    <message>
+        <source>nichts</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Die Sprache konnte nicht gespeichert werden. Sie gilt nur, bis das Programm beendet wird.</source>
+        <translation>The language could not be saved. It applies only until the program is closed.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Führe Setup aus!</source>
+        <translation>Running setup!</translation>
+    </message>
+    <message>
+        <source>Aktualisiere velmalias.cfg</source>
+        <translation>Updating velmalias.cfg</translation>
+    </message>
+    <message>
+        <source>Wollen sie das Programm wirklich beenden?</source>
+        <translation>Do you really want to quit the program?</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?</source>
+        <translation>Are you sure you want to save the config file shown?</translation>
+    </message>
+    <message>
+        <source>Wirklich speichern?</source>
+        <translation>Really save?</translation>
+    </message>
+    <message>
+        <source>Konfigurationsdatei nicht gespeichert!</source>
+        <translation>Config file not saved!</translation>
+    </message>
+    <message>
+        <source>Speicherabbruch</source>
+        <translation>Save cancelled</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern und diese Änderungen überschreiben?</source>
+        <translation>The file has changed since it was loaded (by a script, for example). Save anyway and overwrite those changes?</translation>
+    </message>
+    <message>
+        <source>Datei geändert</source>
+        <translation>File changed</translation>
+    </message>
+    <message>
+        <source>Konfigurationsdatei konnte nicht gespeichert werden!</source>
+        <translation>The config file could not be saved!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Error while saving</translation>
+    </message>
+    <message>
+        <source>Konnte das Installationsverzeichnis nicht in der Registry finden<byte value="xd"/>Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?<byte value="xd"/>Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)<byte value="xd"/>Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.</source>
+        <translation>Could not find the install folder in the registry.<byte value="xd"/>Do you want the computer to search for the Counter-Strike folder?<byte value="xd"/>This can take a few minutes! (All hard disks would be searched)<byte value="xd"/>If you click [No], you have to find the folder yourself.</translation>
+    </message>
+    <message>
+        <source>Suche in Festplattenverzeichnissen?</source>
+        <translation>Search the hard disks?</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte leider ihr Counterstrikeverzeichnis nicht finden!<byte value="xd"/>Bitte suchen sie es von Hand heraus</source>
+        <translation>Sorry, the program could not find your Counter-Strike folder!<byte value="xd"/>Please find it yourself</translation>
+    </message>
+    <message>
+        <source>Konnte Verzeichnis nicht finden...</source>
+        <translation>Folder not found...</translation>
+    </message>
+    <message>
+        <source>Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!</source>
+        <translation>You have to choose the file, or the program cannot work!</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ist der Counterstrike-Installationspfad richtig?<byte value="xd"/>%1<byte value="xd"/></source>
+        <translation>Is this the right Counter-Strike install folder?<byte value="xd"/>%1<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Half-Life-Version: %2</source>
+        <translation>Half-Life version: %2</translation>
+    </message>
+    <message>
+        <source>Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!</source>
+        <translation>Now searching your drives for the cstrike folder!</translation>
+    </message>
+    <message>
+        <source>Sie müssen schon etwas auswählen, um etwas kaufen zu können!</source>
+        <translation>You have to choose something to buy!</translation>
+    </message>
+    <message>
+        <source>Keine Auswahl getroffen!</source>
+        <translation>Nothing chosen!</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Mac-10 (Terror)</source>
+        <translation>MAC-10 (T)</translation>
+    </message>
+    <message>
+        <source>Automat. Kalashni (Terror)</source>
+        <translation>AK-47 (T)</translation>
+    </message>
+    <message>
+        <source>SG-552 (Terror)</source>
+        <translation>SG-552 (T)</translation>
+    </message>
+    <message>
+        <source>G3/SG1 (Terror)</source>
+        <translation>G3/SG-1 (T)</translation>
+    </message>
+    <message>
+        <source>966 Elites (Terror)</source>
+        <translation>Dual Elites (T)</translation>
+    </message>
+    <message>
+        <source>Keine Weste</source>
+        <translation>No armour</translation>
+    </message>
+    <message>
+        <source>Weste</source>
+        <translation>Kevlar</translation>
+    </message>
+    <message>
+        <source>Weste+Helm (ggf. nur Weste)</source>
+        <translation>Kevlar + helmet (or just Kevlar)</translation>
+    </message>
+    <message>
+        <source>Defulsal Kit (CT)</source>
+        <translation>Defuse kit (CT)</translation>
+    </message>
+    <message>
+        <source>NightVision</source>
+        <translation>Night vision</translation>
+    </message>
+    <message>
+        <source>Sie müssen den Skript noch einen Namen geben!</source>
+        <translation>You still have to give the script a name!</translation>
+    </message>
+    <message>
+        <source>Name fehlt!</source>
+        <translation>Name missing!</translation>
+    </message>
+    <message>
+        <source>Sie müssen schon eine Nachricht eingeben, die sie den anderen Spielern mitteilen wollen</source>
+        <translation>You have to enter the message you want to send to the other players</translation>
+    </message>
+    <message>
+        <source>Text fehlt!</source>
+        <translation>Text missing!</translation>
+    </message>
+    <message>
+        <source>Konnte Datei bin\%1 nicht finden!</source>
+        <translation>Could not find the file bin\%1!</translation>
+    </message>
+    <message>
+        <source>Fehler beim ausführen einer Datei</source>
+        <translation>Error running a file</translation>
+    </message>
+    <message>
+        <source>Volle Munition kaufen</source>
+        <translation>Buy full ammo</translation>
+    </message>
+    <message>
+        <source>Einrichten einer Taste um volle Munition zu kaufen</source>
+        <translation>Set up a key that buys full ammo</translation>
+    </message>
+    <message>
+        <source>Farbe des Zielkreuzes ändern</source>
+        <translation>Change crosshair colour</translation>
+    </message>
+    <message>
+        <source>Einrichten einer Taste um die Farbe des Zielkreuzes zu ändern</source>
+        <translation>Set up a key that changes the crosshair colour</translation>
+    </message>
+    <message>
+        <source>Flashbang ziehen</source>
+        <translation>Draw flashbang</translation>
+    </message>
+    <message>
+        <source>Einrichten einer Taste um die Flashbang zu ziehen</source>
+        <translation>Set up a key that draws the flashbang</translation>
+    </message>
+    <message>
+        <source>HE-Grenade ziehen</source>
+        <translation>Draw HE grenade</translation>
+    </message>
+    <message>
+        <source>Einrichten einer Taste um die HE-Grenade zu ziehen</source>
+        <translation>Set up a key that draws the HE grenade</translation>
+    </message>
+    <message>
+        <source>Smoke-Grenade ziehen</source>
+        <translation>Draw smoke grenade</translation>
+    </message>
+    <message>
+        <source>Einrichten einer Taste um die Smoke-Grenade zu ziehen</source>
+        <translation>Set up a key that draws the smoke grenade</translation>
+    </message>
+    <message>
+        <source>Messer ziehen</source>
+        <translation>Draw knife</translation>
+    </message>
+    <message>
+        <source>Einrichten einer Taste um das Messer zu ziehen</source>
+        <translation>Set up a key that draws the knife</translation>
+    </message>
+    <message>
+        <source>Lautstärkeregler</source>
+        <translation>Volume control</translation>
+    </message>
+    <message>
+        <source>Script zum Regeln der Lautstärke im Spiel</source>
+        <translation>Script that controls the volume in the game</translation>
+    </message>
+    <message>
+        <source>Sie haben noch gar keine Radiomessage ausgewählt</source>
+        <translation>You have not chosen a radio message yet</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Soll folgendes Bind überschrieben werden?: %1</source>
+        <translation>Overwrite this bind?: %1</translation>
+    </message>
+    <message>
+        <source>Taste:%1</source>
+        <translation>Key:%1</translation>
+    </message>
+    <message>
+        <source>Tastencode %1 nicht bekannt</source>
+        <translation>Key code %1 unknown</translation>
+    </message>
+    <message>
+        <source>Nicht bekannte Taste</source>
+        <translation>Unknown key</translation>
+    </message>
+    <message>
+        <source>Es sind noch nicht alle Namen eingetragen</source>
+        <translation>Not all names have been entered yet</translation>
+    </message>
+    <message>
+        <source>Unvollständig...</source>
+        <translation>Incomplete...</translation>
+    </message>
+    <message>
+        <source>Es sind noch nicht alle Tasten belegt</source>
+        <translation>Not all keys have been chosen yet</translation>
+    </message>
+    <message>
+        <source>Tastenbelegung fehlerhaft...</source>
+        <translation>Key binding incomplete...</translation>
+    </message>
+    <message>
+        <source>Wollen sie wirklich das Skript generieren?</source>
+        <translation>Do you really want to generate the script?</translation>
+    </message>
+    <message>
+        <source>Skript fertigstellen?</source>
+        <translation>Finish the script?</translation>
+    </message>
+    <message>
+        <source>Generierung wurde abgebrochen!</source>
+        <translation>Generating was cancelled!</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sie müssen noch eine Taste belegen, mit der sie das Skript ausführen wollen</source>
+        <translation>You still have to choose the key that runs the script</translation>
+    </message>
+    <message>
+        <source>Tastenbelegung fehlt</source>
+        <translation>Key missing</translation>
+    </message>
+    <message>
+        <source>Tasten und Namen dürfen keine Anführungszeichen (&quot;) enthalten!</source>
+        <translation>Keys and names must not contain double quotes (&quot;)!</translation>
+    </message>
+    <message>
+        <source>Ungültige Eingabe</source>
+        <translation>Invalid entry</translation>
+    </message>
+    <message>
+        <source>Konnte Datei %1 nicht schreiben!</source>
+        <translation>Could not write the file %1!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben einer Datei</source>
+        <translation>Error writing a file</translation>
+    </message>
+    <message>
+        <source>Sie müssen erst beide Tasten belegt haben!</source>
+        <translation>You have to choose both keys first!</translation>
+    </message>
+    <message>
+        <source>Sie müssen erst eine Taste belegt haben!</source>
+        <translation>You have to choose a key first!</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompts</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WindowParts</name>
+    <message>
+        <source>aktuell gewählte Taste</source>
+        <translation>currently chosen key</translation>
+    </message>
+    <message>
+        <source>Drücken, um Tastenauswahlfenster zu öffnen</source>
+        <translation>Click to open the key window</translation>
+    </message>
+    <message>
+        <source>Taste wählen</source>
+        <translation>Choose key</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::AboutWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>for Windows</source>
+        <translation>for Windows</translation>
+    </message>
+    <message>
+        <source>© 2026 Die Velmorax-Entwickler</source>
+        <translation>© 2026 The Velmorax developers</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::BuyScriptWindow</name>
+    <message>
+        <source>Shotgun:</source>
+        <translation>Shotgun:</translation>
+    </message>
+    <message>
+        <source>SMG:</source>
+        <translation>SMG:</translation>
+    </message>
+    <message>
+        <source>Rifle</source>
+        <translation>Rifle</translation>
+    </message>
+    <message>
+        <source>Machinegun</source>
+        <translation>Machine gun</translation>
+    </message>
+    <message>
+        <source>Kaufscripte generieren</source>
+        <translation>Buy scripts</translation>
+    </message>
+    <message>
+        <source>Primäre Waffen</source>
+        <translation>Primary weapons</translation>
+    </message>
+    <message>
+        <source>Pistolen</source>
+        <translation>Pistols</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Equipment</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::ChatScriptWindow</name>
+    <message>
+        <source>Chatscripte generieren</source>
+        <translation>Chat scripts</translation>
+    </message>
+    <message>
+        <source>Chatzeile</source>
+        <translation>Chat line</translation>
+    </message>
+    <message>
+        <source>Hier ihr Nachricht eingeben, die sie an die anderen Spieler weitergeben wollen.</source>
+        <translation>Enter the message you want to send to the other players here.</translation>
+    </message>
+    <message>
+        <source>Name des Textskriptes</source>
+        <translation>Name of the chat script</translation>
+    </message>
+    <message>
+        <source>Nachricht geht an</source>
+        <translation>Message goes to</translation>
+    </message>
+    <message>
+        <source>Chatzeile an alle Spieler oder nur die ihres Teams (also CT oder Terror) ausgeben?</source>
+        <translation>Send the chat line to all players or only to your team (CT or T)?</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::DirectoryWindow</name>
+    <message>
+        <source>CS-Verzeichnis suchen</source>
+        <translation>Find the CS folder</translation>
+    </message>
+    <message>
+        <source>Suchen sie ihre config.cfg Datei im Counterstrikeverz. heraus</source>
+        <translation>Find the config.cfg file in your Counter-Strike folder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::EditorWindow</name>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Config.cfg</source>
+        <translation>Config.cfg</translation>
+    </message>
+    <message>
+        <source>Autoexec.cfg</source>
+        <translation>Autoexec.cfg</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Beenden (o. Speichern)</source>
+        <translation>Close (without saving)</translation>
+    </message>
+    <message>
+        <source>Taste einfügen</source>
+        <translation>Insert key</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::GeneratorWindow</name>
+    <message>
+        <source>Tastenbelegung</source>
+        <translation>Key binding</translation>
+    </message>
+    <message>
+        <source>Taste fangen</source>
+        <translation>Bind key</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Script fertigstellen</source>
+        <translation>Finish the script</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::KeyWindow</name>
+    <message>
+        <source>Tasteneingabe</source>
+        <translation>Press a key</translation>
+    </message>
+    <message>
+        <source>Bitte drücken sie nun die zu belegende Taste! Um die Maustasten zu belegen, klicken sie mit der entsprechenden Taste auf dieses Fenster.</source>
+        <translation>Now press the key you want to bind! To bind a mouse button, click this window with that button.</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::MainWindow</name>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Chatscripte</source>
+        <translation>Chat scripts</translation>
+    </message>
+    <message>
+        <source>Generieren von Chatscripten</source>
+        <translation>Generate chat scripts</translation>
+    </message>
+    <message>
+        <source>Radiomessagescripte</source>
+        <translation>Radio messages</translation>
+    </message>
+    <message>
+        <source>Generieren von Radiomessagescripten</source>
+        <translation>Generate radio message scripts</translation>
+    </message>
+    <message>
+        <source>Kaufscripte</source>
+        <translation>Buy scripts</translation>
+    </message>
+    <message>
+        <source>Generieren von Kaufscripten</source>
+        <translation>Generate buy scripts</translation>
+    </message>
+    <message>
+        <source>Namenswechselscript</source>
+        <translation>Name cycle</translation>
+    </message>
+    <message>
+        <source>Generieren eines Scripts zum ändern des Namens im Spiel</source>
+        <translation>Generate a script that changes your name in the game</translation>
+    </message>
+    <message>
+        <source>Bewegungsscripts</source>
+        <translation>Movement scripts</translation>
+    </message>
+    <message>
+        <source>Wechsel gehen - nichtgehen, ducken - nicht ducken; Springen und Ducken hintereinander</source>
+        <translation>Toggle walk and duck; jump and duck in one go</translation>
+    </message>
+    <message>
+        <source>Andere Scripte</source>
+        <translation>Other scripts</translation>
+    </message>
+    <message>
+        <source>Generieren von diversen anderen nützlichen Scripten</source>
+        <translation>Generate various other useful scripts</translation>
+    </message>
+    <message>
+        <source>CFG-Editor</source>
+        <translation>CFG editor</translation>
+    </message>
+    <message>
+        <source>Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg und Autoexec.cfg</source>
+        <translation>Careful, for advanced users only! Edit config.cfg and autoexec.cfg directly</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Programm vollständig beenden</source>
+        <translation>Quit the program</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::MovementWindow</name>
+    <message>
+        <source>Bewegungsscripts</source>
+        <translation>Movement scripts</translation>
+    </message>
+    <message>
+        <source>Springen, Beineanziehen (duckjump)</source>
+        <translation>Jump and pull legs in (duckjump)</translation>
+    </message>
+    <message>
+        <source>Ducken an/aus (toggle duck)</source>
+        <translation>Duck on/off (toggle duck)</translation>
+    </message>
+    <message>
+        <source>Gehen an/aus (toggle walk)</source>
+        <translation>Walk on/off (toggle walk)</translation>
+    </message>
+    <message>
+        <source>Tastenbelegung</source>
+        <translation>Key binding</translation>
+    </message>
+    <message>
+        <source>Taste fangen</source>
+        <translation>Bind key</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Script fertigstellen</source>
+        <translation>Finish the script</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::NameScriptWindow</name>
+    <message>
+        <source>Namenswechselscript</source>
+        <translation>Name cycle</translation>
+    </message>
+    <message>
+        <source>%1 Namen</source>
+        <translation>%1 names</translation>
+    </message>
+    <message>
+        <source>Taste für ...</source>
+        <translation>Key for ...</translation>
+    </message>
+    <message>
+        <source>Wechsel</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>ausführen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::OtherScriptWindow</name>
+    <message>
+        <source>Diverse Scripte generieren</source>
+        <translation>Other scripts</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::RadioScriptWindow</name>
+    <message>
+        <source>Radioscripte generieren</source>
+        <translation>Radio messages</translation>
+    </message>
+    <message>
+        <source>Radiocommandos</source>
+        <translation>Radio commands</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::SearchWindow</name>
+    <message>
+        <source>Suche nach Cstrike-Verzeichnis...</source>
+        <translation>Searching for the cstrike folder...</translation>
+    </message>
+    <message>
+        <source>Suche jetzt auf folgender Festplatte</source>
+        <translation>Now searching this drive</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::VolumeWindow</name>
+    <message>
+        <source>Taste für ...</source>
+        <translation>Key for ...</translation>
+    </message>
+    <message>
+        <source>Hier klicken, um Script einzurichten</source>
+        <translation>Click here to set up the script</translation>
+    </message>
+    <message>
+        <source>Script nicht erstellen</source>
+        <translation>Do not create the script</translation>
+    </message>
+    <message>
+        <source>Lautstärke regeln im Spiel</source>
+        <translation>Game volume</translation>
+    </message>
+    <message>
+        <source>Mit diesem Script kann man die Lautstärke während des Spiels herauf- und herabsetzen</source>
+        <translation>With this script you turn the volume up and down during the game</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>lauter</source>
+        <translation>louder</translation>
+    </message>
+    <message>
+        <source>leiser</source>
+        <translation>quieter</translation>
+    </message>
+    <message>
+        <source>Dieses Script sollte an Stelle ihrer normalen Angriffs-Taste belegt werden, da es für die Dauer des Schießens die Lautstärke heruntersetzt.</source>
+        <translation>Bind this script in place of your normal attack key: it turns the volume down while you shoot.</translation>
+    </message>
+    <message>
+        <source>Angriffslautstärke herabsetzen</source>
+        <translation>Quieter while shooting</translation>
+    </message>
+</context>
+</TS>
