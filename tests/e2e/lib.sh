@@ -6,6 +6,10 @@ E2E_TMP=$(mktemp -d /tmp/velmorax-e2e.XXXXXX)
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 E2E_PIDS=()
+# The program speaks the system's language. The tests read German windows, whatever the
+# machine's locale, unless a test sets the language itself before start_app.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
 
 e2e_cleanup() {
     local pid

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmorax {
 namespace {
 
@@ -72,6 +74,35 @@ TEST(NameScriptInTheGame, semicolonInANameRunsNoCommand) {
     game.tap("F5");
     EXPECT_EQ(game.takeScreen(), Lines{"Moechtest du zu y , kill wechseln?"});
     EXPECT_EQ(game.takeCommands(), Lines{});
+}
+
+// Written while the user interface speaks English, the cycle asks in plain ASCII English and
+// works the same.
+TEST(NameScriptInTheGame, englishQuestionWhenWrittenInEnglish) {
+    TempDir dir;
+    RunState state;
+    state.gameDir = dir.dirText();
+    state.language = Language::English;
+    dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
+    ScriptedPrompts prompts;
+    prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+    ASSERT_EQ(generateNameScript(state, prompts, {kNames, 3, "F5", "F6"}), Outcome::Generated);
+    const std::string cycle = dir.read("velmnam.cfg");
+    EXPECT_TRUE(std::all_of(cycle.begin(), cycle.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    })) << cycle;
+
+    GameConsole game(dir.path());
+    game.start();
+    game.takeCommands();
+    for (const std::string shown : {"Alpha", "Beta Zwei", "Gamma", "Alpha"}) {
+        game.tap("F5");
+        EXPECT_EQ(game.takeScreen(), Lines{"Switch to " + shown + "?"});
+        game.tap("F6");
+        EXPECT_EQ(game.takeCommands(), Lines{"name \"" + shown + "\""});
+    }
+    EXPECT_EQ(game.setting("developer"), "0");
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoToFive, NameScriptInTheGame, testing::Range(kMinNames, kMaxNames + 1));

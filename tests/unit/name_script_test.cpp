@@ -40,6 +40,18 @@ TEST(NameScript, threeNamesMatchTheExampleByteForByte) {
     EXPECT_EQ(game.dir.read("config.cfg"), "\r\nbind \"F5\" \"nametg\"\r\nbind \"F6\" \"OK\"\r\n");
 }
 
+TEST(NameScript, writtenInEnglishTheCycleAsksInEnglish) {
+    NameScriptEntries entries{kNames, 2, "F5", "F6"};
+    EXPECT_EQ(nameCycleLines(entries, Language::English),
+              (std::vector<std::string>{
+                  "alias name1 \"alias nametg name2; developer 1; echo Switch to Alpha?; "
+                  "developer 0; alias OK exec velmnam1.cfg\"",
+                  "alias name2 \"alias nametg name1; developer 1; echo Switch to Beta?; "
+                  "developer 0; alias OK exec velmnam2.cfg\"",
+                  "alias nametg \"name1\""}));
+    EXPECT_EQ(nameCycleLines(entries), nameCycleLines(entries, Language::German));
+}
+
 class NameCount : public testing::TestWithParam<int> {};
 
 TEST_P(NameCount, eachNamePointsToTheNextAndTheLastBackToTheFirst) {
