@@ -18,9 +18,7 @@ StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
         return {true, plainCaption};
     }
     if (*marker != kAliasMarker) {
-        prompts.show({VELMORAX_TR_NOOP("Message", "Führe Setup aus!"),
-                      VELMORAX_TR_NOOP("Message", "Aktualisiere velmalias.cfg"), Buttons::Ok,
-                      Icon::None});
+        prompts.show(messages::kSetupNotice);
         runSetup(state, prompts, launcher);
     }
     return {true, versionedCaption()};
@@ -34,9 +32,7 @@ void setLanguage(RunState& state, Prompts& prompts, Language language) {
 }
 
 bool confirmQuit(Prompts& prompts) {
-    return prompts.show({VELMORAX_TR_NOOP("Message", "Wollen sie das Programm wirklich beenden?"),
-                         VELMORAX_TR_NOOP("Message", "Achtung"), Buttons::YesNo, Icon::Warning}) ==
-           Answer::Yes;
+    return prompts.show(messages::kQuitQuestion) == Answer::Yes;
 }
 
 } // namespace velmorax

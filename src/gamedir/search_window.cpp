@@ -1,6 +1,7 @@
 #include "gamedir/search_window.h"
 
 #include "gamedir/drive_list.h"
+#include "gamedir/messages.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "ui/qt_text.h"
@@ -27,10 +28,10 @@ SearchWindow::SearchWindow(RunState& state, Prompts& prompts, DriveList& driveLi
     , m_prompts(prompts)
     , m_drives(driveList.drives()) {
     setObjectName(QStringLiteral("suche"));
-    setWindowTitle(tr("Suche nach Cstrike-Verzeichnis..."));
+    setWindowTitle(QStringLiteral("Suche nach Cstrike-Verzeichnis..."));
     applyWindowFrame(*this, {.closeButton = false});
 
-    auto* heading = new QLabel(tr("Suche jetzt auf folgender Festplatte"), this);
+    auto* heading = new QLabel(QStringLiteral("Suche jetzt auf folgender Festplatte"), this);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setGeometry(twips(120), twips(120), twips(4200), twips(255));
 
@@ -75,10 +76,7 @@ void SearchWindow::showEvent(QShowEvent* event) {
 }
 
 void SearchWindow::start() {
-    m_prompts.show(
-        {VELMORAX_TR_NOOP("Message",
-                          "Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!"),
-         "", Buttons::Ok, Icon::None});
+    m_prompts.show(messages::kSearchStarts);
     m_progress->setValue(0);
     m_poll->start();
     m_worker = std::thread([this] {

@@ -4,16 +4,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kChatNameMissing{
-    VELMORAX_TR_NOOP("Message", "Sie müssen den Skript noch einen Namen geben!"),
-    VELMORAX_TR_NOOP("Message", "Name fehlt!"), Buttons::Ok, Icon::Warning};
-const Message kChatTextMissing{
-    VELMORAX_TR_NOOP("Message", "Sie müssen schon eine Nachricht eingeben, die sie den anderen "
-                                "Spielern mitteilen wollen"),
-    VELMORAX_TR_NOOP("Message", "Text fehlt!"), Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 HelperCall chatScriptCall(const ChatEntries& entries) {
     const int mode = entries.toAll ? 2 : 1;
     return chatCall(mode, entries.keyBox, entries.text, entries.scriptName);

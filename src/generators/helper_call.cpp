@@ -74,11 +74,4 @@ bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string&
     return launcher.start(binPath(workingDir, call.program), call.argumentList(), workingDir);
 }
 
-Message helperNotStartedMessage(const HelperCall& call) {
-    return withParts({VELMORAX_TR_NOOP("Message", "Konnte Datei bin\\%1 nicht finden!"),
-                      VELMORAX_TR_NOOP("Message", "Fehler beim ausführen einer Datei"), Buttons::Ok,
-                      Icon::Error},
-                     {call.program});
-}
-
 } // namespace velmorax

@@ -4,12 +4,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kRadioNothingSelected{
-    VELMORAX_TR_NOOP("Message", "Sie haben noch gar keine Radiomessage ausgewählt"),
-    VELMORAX_TR_NOOP("Message", "Error"), Buttons::Ok, Icon::Error};
-} // namespace messages
-
 RadioMenuItem radioMenuItem(int position) {
     if (position < 6) {
         return {1, position + 1};

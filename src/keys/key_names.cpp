@@ -117,11 +117,4 @@ KeyOutcome translateMouseUp(int button) {
     }
 }
 
-Message unlistedCodeWarning(int code) {
-    return withParts({VELMORAX_TR_NOOP("Message", "Tastencode %1 nicht bekannt"),
-                      VELMORAX_TR_NOOP("Message", "Nicht bekannte Taste"), Buttons::Ok,
-                      Icon::Warning},
-                     {std::to_string(code)});
-}
-
 } // namespace velmorax

@@ -5,15 +5,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kNamesMissing{
-    VELMORAX_TR_NOOP("Message", "Es sind noch nicht alle Namen eingetragen"),
-    VELMORAX_TR_NOOP("Message", "Unvollständig..."), Buttons::Ok, Icon::Warning};
-const Message kNameKeysMissing{VELMORAX_TR_NOOP("Message", "Es sind noch nicht alle Tasten belegt"),
-                               VELMORAX_TR_NOOP("Message", "Tastenbelegung fehlerhaft..."),
-                               Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 std::string initialName(int number) {
     return "Name " + std::to_string(number);
 }

@@ -2,22 +2,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kConfirmGenerate{
-    VELMORAX_TR_NOOP("Message", "Wollen sie wirklich das Skript generieren?"),
-    VELMORAX_TR_NOOP("Message", "Skript fertigstellen?"), Buttons::YesNo, Icon::Question};
-const Message kGenerationCancelled{VELMORAX_TR_NOOP("Message", "Generierung wurde abgebrochen!"),
-                                   VELMORAX_TR_NOOP("Message", "Abbruch"), Buttons::Ok,
-                                   Icon::Information};
-const Message kKeyMissing{
-    VELMORAX_TR_NOOP("Message",
-                     "Sie müssen noch eine Taste belegen, mit der sie das Skript ausführen wollen"),
-    VELMORAX_TR_NOOP("Message", "Tastenbelegung fehlt"), Buttons::Ok, Icon::Warning};
-const Message kQuoteRefused{
-    VELMORAX_TR_NOOP("Message", "Tasten und Namen dürfen keine Anführungszeichen (\") enthalten!"),
-    VELMORAX_TR_NOOP("Message", "Ungültige Eingabe"), Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 std::string bindLine(std::string_view key, std::string_view command) {
     std::string line = "bind \"";
     line.append(key).append("\" \"").append(command).append("\"");
@@ -56,18 +40,11 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
     return true;
 }
 
-Message writeFailedMessage(std::string_view path) {
-    return withParts({VELMORAX_TR_NOOP("Message", "Konnte Datei %1 nicht schreiben!"),
-                      VELMORAX_TR_NOOP("Message", "Fehler beim Schreiben einer Datei"), Buttons::Ok,
-                      Icon::Error},
-                     {std::string(path)});
-}
-
 namespace {
 
 bool reportIfFailed(Prompts& prompts, const IoResult& result, const std::string& path) {
     if (!result) {
-        prompts.show(writeFailedMessage(path));
+        prompts.show(messages::writeFailedMessage(path));
     }
     return result.ok;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+// Every message the editor shows, in one place; the tests import them.
+namespace velmorax::messages {
+
+inline const Message kEditorSaveQuestion{
+    VELMORAX_TR_NOOP(
+        "Message",
+        "Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?"),
+    VELMORAX_TR_NOOP("Message", "Wirklich speichern?"), Buttons::YesNo, Icon::Question};
+inline const Message kEditorNotSaved{
+    VELMORAX_TR_NOOP("Message", "Konfigurationsdatei nicht gespeichert!"),
+    VELMORAX_TR_NOOP("Message", "Speicherabbruch"), Buttons::Ok, Icon::Warning};
+inline const Message kEditorChangedQuestion{
+    VELMORAX_TR_NOOP(
+        "Message",
+        "Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern und "
+        "diese Änderungen überschreiben?"),
+    VELMORAX_TR_NOOP("Message", "Datei geändert"), Buttons::YesNo, Icon::Warning};
+inline const Message kEditorSaveFailed{
+    VELMORAX_TR_NOOP("Message", "Konfigurationsdatei konnte nicht gespeichert werden!"),
+    VELMORAX_TR_NOOP("Message", "Fehler beim Speichern"), Buttons::Ok, Icon::Error};
+
+} // namespace velmorax::messages

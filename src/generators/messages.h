@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <string>
+
+// Every message the helper-program windows show, in one place; the tests import them.
+namespace velmorax::messages {
+
+inline const Message kChatNameMissing{
+    VELMORAX_TR_NOOP("Message", "Sie müssen den Skript noch einen Namen geben!"),
+    VELMORAX_TR_NOOP("Message", "Name fehlt!"), Buttons::Ok, Icon::Warning};
+inline const Message kChatTextMissing{
+    VELMORAX_TR_NOOP("Message", "Sie müssen schon eine Nachricht eingeben, die sie den "
+                                "anderen Spielern mitteilen wollen"),
+    VELMORAX_TR_NOOP("Message", "Text fehlt!"), Buttons::Ok, Icon::Warning};
+inline const Message kRadioNothingSelected{
+    VELMORAX_TR_NOOP("Message", "Sie haben noch gar keine Radiomessage ausgewählt"),
+    VELMORAX_TR_NOOP("Message", "Error"), Buttons::Ok, Icon::Error};
+inline const Message kBuyNothingChosen{
+    VELMORAX_TR_NOOP("Message", "Sie müssen schon etwas auswählen, um etwas kaufen zu "
+                                "können!"),
+    VELMORAX_TR_NOOP("Message", "Keine Auswahl getroffen!"), Buttons::Ok, Icon::Warning};
+
+// A helper program could not be started; `program` is its file name in bin.
+inline Message helperNotStartedMessage(const std::string& program) {
+    return withParts({VELMORAX_TR_NOOP("Message", "Konnte Datei bin\\%1 nicht finden!"),
+                      VELMORAX_TR_NOOP("Message", "Fehler beim ausführen einer Datei"), Buttons::Ok,
+                      Icon::Error},
+                     {program});
+}
+
+} // namespace velmorax::messages
