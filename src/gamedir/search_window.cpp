@@ -28,10 +28,10 @@ SearchWindow::SearchWindow(RunState& state, Prompts& prompts, DriveList& driveLi
     , m_prompts(prompts)
     , m_drives(driveList.drives()) {
     setObjectName(QStringLiteral("suche"));
-    setWindowTitle(QStringLiteral("Suche nach Cstrike-Verzeichnis..."));
+    setWindowTitle(tr("Suche nach Cstrike-Verzeichnis..."));
     applyWindowFrame(*this, {.closeButton = false});
 
-    auto* heading = new QLabel(QStringLiteral("Suche jetzt auf folgender Festplatte"), this);
+    auto* heading = new QLabel(tr("Suche jetzt auf folgender Festplatte"), this);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setGeometry(twips(120), twips(120), twips(4200), twips(255));
 
