@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 
 namespace velmorax::helpers {
@@ -72,9 +73,15 @@ std::string checkedKey(std::string_view key) {
     return std::string(key);
 }
 
+Language helperLanguage(const char* variable) {
+    return variable == nullptr ? Language::German
+                               : languageOfCode(variable).value_or(Language::German);
+}
+
 RunState readGameDir(const std::string& workingDir) {
     RunState state;
     state.workingDir = workingDir;
+    state.language = helperLanguage(std::getenv(kLanguageVariable));
     if (!readPathStore(state)) {
         throw HelperError("Konnte " + std::string(kPathStoreName) + " in " + workingDir +
                           " nicht lesen: das Spielverzeichnis ist unbekannt.");

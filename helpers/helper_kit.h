@@ -37,8 +37,12 @@ int parseNumber(std::string_view text, int min, int max, std::string_view what);
 // the quoted key and let the rest run as commands.
 std::string checkedKey(std::string_view key);
 
+// The language of the texts a helper writes for the game, from the value of kLanguageVariable
+// that the program sets: German when it is unset (a helper started by hand) or unknown.
+Language helperLanguage(const char* variable);
+
 // Reads GameDir from the PathStore in the working directory and checks that the directory
-// exists.
+// exists. The language comes from the environment the program started the helper with.
 RunState readGameDir(const std::string& workingDir);
 
 // Text for inside double quotes: the game has no escape, so '"' becomes '\'', ';' becomes ',',

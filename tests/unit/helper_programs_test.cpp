@@ -132,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"otherGameDirMissing", otherProgram, {"6", "F5"}, removeGameDir}),
     [](const auto& info) { return info.param.name; });
 
+// The program tells its helpers the language through the environment; without it they speak
+// German, as the command lines have always meant.
+TEST(HelperLanguage, comesFromTheVariableTheProgramSets) {
+    EXPECT_EQ(helperLanguage(nullptr), Language::German);
+    EXPECT_EQ(helperLanguage("de"), Language::German);
+    EXPECT_EQ(helperLanguage("en"), Language::English);
+    EXPECT_EQ(helperLanguage("fr"), Language::German);
+    EXPECT_EQ(helperLanguage(""), Language::German);
+}
+
 TEST_F(HelperRun, setupWritesTheAliasFileAndTheExecLine) {
     ASSERT_EQ(run(setupProgram, {}), 0) << lastErrors;
     const std::string aliases = game("velmalias.cfg");
