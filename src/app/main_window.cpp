@@ -47,27 +47,46 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
 
     auto* menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
-    m_about = menuBar->addAction(QString());
-    m_about->setObjectName(QStringLiteral("ueber"));
-    connect(m_about, &QAction::triggered, this, [this] { m_windows.show<AboutWindow>(); });
-    m_extras = menuBar->addMenu(QString());
-    m_extras->setObjectName(QStringLiteral("extras"));
-    addLanguageMenu();
-
-    addWindowButton<ChatScriptWindow>("chat");
-    addWindowButton<RadioScriptWindow>("radio");
-    QPushButton* buy = addWindowButton<BuyScriptWindow>("kauf");
-    addWindowButton<NameScriptWindow>("namen");
-    addWindowButton<MovementWindow>("bewegen");
-    addWindowButton<OtherScriptWindow>("andere");
-    addWindowButton<EditorWindow>("editieren");
-    QPushButton* end = addButton("ende");
-    connect(end, &QPushButton::clicked, this, &MainWindow::endRun);
-    ButtonRoles::install(*this, buy, end);
-    retranslate();
-
+    QAction* about = menuBar->addAction(QString());
+    about->setObjectName(QStringLiteral("ueber"));
+    setUiText(*about, "text", [] { return tr("Über"); });
+    connect(about, &QAction::triggered, this, [this] { m_windows.show<AboutWindow>(); });
+    QMenu* extras = menuBar->addMenu(QString());
+    extras->setObjectName(QStringLiteral("extras"));
+    setUiText(*extras, "title", [] { return tr("Extras"); });
+    addLanguageMenu(*extras);
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, kOuterWidth, menuHeight);
+
+    addWindowButton<ChatScriptWindow>(
+        "chat", [] { return tr("Chatscripte"); }, [] { return tr("Generieren von Chatscripten"); });
+    addWindowButton<RadioScriptWindow>(
+        "radio", [] { return tr("Radiomessagescripte"); },
+        [] { return tr("Generieren von Radiomessagescripten"); });
+    QPushButton* buy = addWindowButton<BuyScriptWindow>(
+        "kauf", [] { return tr("Kaufscripte"); }, [] { return tr("Generieren von Kaufscripten"); });
+    addWindowButton<NameScriptWindow>(
+        "namen", [] { return tr("Namenswechselscript"); },
+        [] { return tr("Generieren eines Scripts zum ändern des Namens im Spiel"); });
+    addWindowButton<MovementWindow>(
+        "bewegen", [] { return tr("Bewegungsscripts"); },
+        [] {
+            return tr("Wechsel gehen - nichtgehen, ducken - nicht ducken; Springen und "
+                      "Ducken hintereinander");
+        });
+    addWindowButton<OtherScriptWindow>(
+        "andere", [] { return tr("Andere Scripte"); },
+        [] { return tr("Generieren von diversen anderen nützlichen Scripten"); });
+    addWindowButton<EditorWindow>(
+        "editieren", [] { return tr("CFG-Editor"); },
+        [] {
+            return tr("Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg "
+                      "und Autoexec.cfg");
+        });
+    QPushButton* end = addButton(
+        "ende", [] { return tr("Ende"); }, [] { return tr("Programm vollständig beenden"); });
+    connect(end, &QPushButton::clicked, this, &MainWindow::endRun);
+    ButtonRoles::install(*this, buy, end);
 
     const int left = (kOuterWidth - kButtonWidth) / 2;
     const auto buttons = findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
@@ -78,10 +97,26 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     move(twips(45), twips(615));
 }
 
-void MainWindow::addLanguageMenu() {
-    m_languageMenu = m_extras->addMenu(QString());
-    m_languageMenu->setObjectName(QStringLiteral("sprache"));
-    auto* group = new QActionGroup(m_languageMenu);
+QPushButton* MainWindow::addButton(const char* name, UiText caption, UiText tooltip) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QLatin1String(name));
+    setUiText(*button, "text", std::move(caption));
+    setUiText(*button, "toolTip", std::move(tooltip));
+    return button;
+}
+
+template <class Window>
+QPushButton* MainWindow::addWindowButton(const char* name, UiText caption, UiText tooltip) {
+    QPushButton* button = addButton(name, caption, tooltip);
+    connect(button, &QPushButton::clicked, this, [this] { m_windows.show<Window>(); });
+    return button;
+}
+
+void MainWindow::addLanguageMenu(QMenu& extras) {
+    QMenu* languages = extras.addMenu(QString());
+    languages->setObjectName(QStringLiteral("sprache"));
+    setUiText(*languages, "title", [] { return tr("Sprache"); });
+    auto* group = new QActionGroup(languages);
     // Each language is named in itself, so that a player who does not read the other one finds
     // their own.
     const struct {
@@ -92,7 +127,7 @@ void MainWindow::addLanguageMenu() {
                    {Language::English, "english", QStringLiteral("English")}};
     const Language current = m_windows.services().state.language;
     for (const auto& choice : choices) {
-        QAction* action = m_languageMenu->addAction(choice.caption);
+        QAction* action = languages->addAction(choice.caption);
         action->setObjectName(QLatin1String(choice.name));
         action->setCheckable(true);
         action->setChecked(choice.language == current);
@@ -104,51 +139,6 @@ void MainWindow::addLanguageMenu() {
             setLanguage(services.state, services.prompts, language);
         });
     }
-}
-
-void MainWindow::retranslate() {
-    m_about->setText(tr("Über"));
-    m_extras->setTitle(tr("Extras"));
-    m_languageMenu->setTitle(tr("Sprache"));
-    setButtonTexts("chat", tr("Chatscripte"), tr("Generieren von Chatscripten"));
-    setButtonTexts("radio", tr("Radiomessagescripte"), tr("Generieren von Radiomessagescripten"));
-    setButtonTexts("kauf", tr("Kaufscripte"), tr("Generieren von Kaufscripten"));
-    setButtonTexts("namen", tr("Namenswechselscript"),
-                   tr("Generieren eines Scripts zum ändern des Namens im Spiel"));
-    setButtonTexts("bewegen", tr("Bewegungsscripts"),
-                   tr("Wechsel gehen - nichtgehen, ducken - nicht ducken; Springen und Ducken "
-                      "hintereinander"));
-    setButtonTexts("andere", tr("Andere Scripte"),
-                   tr("Generieren von diversen anderen nützlichen Scripten"));
-    setButtonTexts("editieren", tr("CFG-Editor"),
-                   tr("Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg und "
-                      "Autoexec.cfg"));
-    setButtonTexts("ende", tr("Ende"), tr("Programm vollständig beenden"));
-}
-
-void MainWindow::setButtonTexts(const char* name, const QString& caption, const QString& tooltip) {
-    auto* button = findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    button->setText(caption);
-    button->setToolTip(tooltip);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    }
-    QWidget::changeEvent(event);
-}
-
-QPushButton* MainWindow::addButton(const char* name) {
-    auto* button = new QPushButton(this);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-template <class Window> QPushButton* MainWindow::addWindowButton(const char* name) {
-    QPushButton* button = addButton(name);
-    connect(button, &QPushButton::clicked, this, [this] { m_windows.show<Window>(); });
-    return button;
 }
 
 void MainWindow::endRun() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/ui_text.h"
 #include "ui/window_set.h"
 
 #include <QWidget>
 
-class QAction;
 class QMenu;
 class QPushButton;
 
@@ -20,24 +20,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    QPushButton* addButton(const char* name);
+    QPushButton* addButton(const char* name, UiText caption, UiText tooltip);
     // A button that shows the one instance of a window.
-    template <class Window> QPushButton* addWindowButton(const char* name);
-    // Extras > Sprache: Deutsch or English, which takes effect at once.
-    void addLanguageMenu();
-    // Sets every text in the user interface's language.
-    void retranslate();
-    void setButtonTexts(const char* name, const QString& caption, const QString& tooltip);
+    template <class Window>
+    QPushButton* addWindowButton(const char* name, UiText caption, UiText tooltip);
+    // Extras > Sprache: Deutsch or English, which takes effect at once in every open window.
+    void addLanguageMenu(QMenu& extras);
     void endRun();
 
     Prompts& m_prompts;
     WindowSet m_windows;
-    QAction* m_about = nullptr;
-    QMenu* m_extras = nullptr;
-    QMenu* m_languageMenu = nullptr;
 };
 
 } // namespace velmorax
