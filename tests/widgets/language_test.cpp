@@ -242,6 +242,7 @@ TEST(LanguageSwitch, theMenuSwitchesTheMainWindowAndStoresTheChoice) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(fixture.state.language, Language::English);
     EXPECT_EQ(work.read("velmorax-sprache.cfg"), "en\r\n");
+    EXPECT_EQ(qgetenv(kLanguageVariable), "en") << "the helper programs it starts learn it";
     expectShown(window, {{"bewegen", "Movement scripts"}, {"extras", "Tools"}});
     EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("english"))->isChecked());
 
@@ -249,6 +250,7 @@ TEST(LanguageSwitch, theMenuSwitchesTheMainWindowAndStoresTheChoice) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(fixture.state.language, Language::German);
     EXPECT_EQ(work.read("velmorax-sprache.cfg"), "de\r\n");
+    EXPECT_EQ(qgetenv(kLanguageVariable), "de");
     expectShown(window, {{"bewegen", "Bewegungsscripts"}, {"extras", "Extras"}});
 }
 
