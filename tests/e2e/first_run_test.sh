@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # First run without a PathStore: the game is found in a Steam library below HOME, the offered
 # path is confirmed with Enter, the PathStore is written, setup starts and the main window
-# opens. Then a first run where every way is declined ends without the main window.
+# opens. The same with Steam only as a Flatpak; then with the game in both, where the player
+# picks one. Then a first run where every way is declined ends without the main window.
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -41,8 +42,43 @@ main=$(wait_window "Velmorax")
 kill "$APP_PID"
 rm -rf "$WORK"
 
+echo "Steam as a Flatpak only: its game is offered and stored"
+export HOME="$E2E_TMP/flatpak home"
+flatpak="$HOME/.var/app/com.valvesoftware.Steam/.local/share/Steam"
+mkdir -p "$flatpak/steamapps/common/Half-Life/cstrike"
+printf '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"%s"\n\t}\n}\n' "$flatpak" \
+    >"$flatpak/steamapps/libraryfolders.vdf"
+flatpak_game="$flatpak/steamapps/common/Half-Life/cstrike/"
+mkdir -p "$WORK"
+install_recorders
+start_app
+box=$(wait_window "Half-Life-Version: ")
+send_keys "$box" Return
+wait_file_contains "$WORK/started.log" "Setup.sub"
+wait_window "Velmorax" >/dev/null
+[[ "$(cat "$WORK/velmorax.cfg")" == "$flatpak_game"$'\r' ]] ||
+    fail "PathStore holds '$(cat "$WORK/velmorax.cfg")'"
+kill "$APP_PID"
+rm -rf "$WORK"
+
+echo "Steam and the Flatpak each with the game: the one played last is picked with Enter"
+mkdir -p "$HOME/.local/share/Steam/steamapps/common/Half-Life/cstrike"
+touch -d "2026-01-01 12:00" "$HOME/.local/share/Steam/steamapps/common/Half-Life/cstrike/config.cfg"
+touch -d "2026-02-01 12:00" "$flatpak_game/config.cfg"
+mkdir -p "$WORK"
+install_recorders
+start_app
+choice=$(wait_window "Mehrere Spielverzeichnisse gefunden")
+send_keys "$choice" Return
+wait_file_contains "$WORK/started.log" "Setup.sub"
+wait_window "Velmorax" >/dev/null
+[[ "$(cat "$WORK/velmorax.cfg")" == "$flatpak_game"$'\r' ]] ||
+    fail "PathStore holds '$(cat "$WORK/velmorax.cfg")'"
+kill "$APP_PID"
+rm -rf "$WORK"
+
 echo "everything declined: the error, then the run ends"
-rm -rf "$HOME/.local/share/Steam"
+rm -rf "$HOME/.local/share/Steam" "$HOME/.var"
 mkdir -p "$WORK"
 install_recorders
 start_app
