@@ -1,3 +1,4 @@
+#include "gamedir/messages.h"
 #include "gamedir/search_window.h"
 #include "support/fixed_drive_list.h"
 #include "support/temp_dir.h"
@@ -16,8 +17,7 @@ namespace {
 
 using namespace test;
 
-const Message kStart{"Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!", "",
-                     Buttons::Ok, Icon::None};
+const Message& kStart = messages::kSearchStarts;
 
 struct SearchWindowTest : testing::Test {
     SearchWindowTest() {
