@@ -1,17 +1,20 @@
 #include "gamedir/install_choice_window.h"
 
+#include "gamedir/dialog_buttons.h"
 #include "platform/run_state.h"
 #include "ui/qt_text.h"
 #include "ui/window_style.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmorax {
 
@@ -42,6 +45,8 @@ InstallChoiceWindow::InstallChoiceWindow(RunState& state, const std::vector<std:
         {QStringLiteral("Verzeichnis"), QStringLiteral("config.cfg zuletzt geändert")});
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
+    // Paths differ in their middle (a Steam folder or the Flatpak's); keep both ends in view.
+    m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(kDirColumn, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(kChangedColumn, QHeaderView::ResizeToContents);
@@ -65,22 +70,24 @@ InstallChoiceWindow::InstallChoiceWindow(RunState& state, const std::vector<std:
     }
     m_list->setCurrentItem(latest);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Abbruch"), this);
-    m_cancel->setObjectName(QStringLiteral("Abbruch"));
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
+    const DialogButtons buttons = makeDialogButtons(this);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question);
     layout->addWidget(m_list);
-    layout->addLayout(buttons);
-    resize(twips(9600), twips(3600));
+    layout->addLayout(buttons.row);
+    // Wide enough for the longest path where the screen allows it.
+    int widest = 0;
+    for (const std::string& gameDir : gameDirs) {
+        widest = std::max(widest, m_list->fontMetrics().horizontalAdvance(toQString(gameDir)));
+    }
+    const int timeWidth = m_list->fontMetrics().horizontalAdvance(
+        m_list->headerItem()->text(kChangedColumn) + QStringLiteral("MMMM"));
+    const QRect screen = this->screen()->availableGeometry();
+    const int wanted = std::max(widest + timeWidth + twips(1200), twips(9600));
+    resize(std::min(wanted, screen.width() * 9 / 10), twips(3600));
 
     connect(m_ok, &QPushButton::clicked, this, &InstallChoiceWindow::acceptSelection);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

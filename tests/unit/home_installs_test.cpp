@@ -93,6 +93,10 @@ const HomeCase kHomes[] = {
     {"emptyHome", {}, {}, {}, {}},
 };
 
+void PrintTo(const HomeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class FakeHome : public testing::TestWithParam<HomeCase> {};
 
 TEST_P(FakeHome, findsEveryInstallOnce) {

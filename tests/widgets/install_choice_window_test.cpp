@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -106,7 +107,7 @@ TEST_F(InstallChoiceTest, aLongPathFitsTheScreenAndShowsTheTime) {
     const std::string deep = playedLast.dirText() + std::string(150, 'x') + kSeparator;
     InstallChoiceWindow wide(state, {deep, neverPlayed.dirText()});
     wide.show();
-    EXPECT_LE(wide.width(), 1366);
+    EXPECT_LE(wide.width(), wide.screen()->availableGeometry().width());
     auto* tree = child<QTreeWidget>(wide, "Liste");
     const int timeWidth = tree->header()->sectionSize(1);
     EXPECT_GE(timeWidth, tree->fontMetrics().horizontalAdvance(QStringLiteral("keine config.cfg")));
