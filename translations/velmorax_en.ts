@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>KeyBox</name>
     <message>
         <source>nichts</source>
@@ -448,14 +459,6 @@
         <source>Suchen sie ihre config.cfg Datei im Counterstrikeverz. heraus</source>
         <translation>Find the config.cfg file in your Counter-Strike folder</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>velmorax::EditorWindow</name>
@@ -505,6 +508,33 @@
     <message>
         <source>Abbruch</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::InstallChoiceWindow</name>
+    <message>
+        <source>Mehrere Spielverzeichnisse gefunden</source>
+        <translation>Several game folders found</translation>
+    </message>
+    <message>
+        <source>Welches Counterstrikeverzeichnis wollen sie benutzen?</source>
+        <translation>Which Counter-Strike folder do you want to use?</translation>
+    </message>
+    <message>
+        <source>Verzeichnis</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>config.cfg zuletzt geändert</source>
+        <translation>config.cfg last changed</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>keine config.cfg</source>
+        <translation>no config.cfg</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "editor/editor_window.h"
 #include "gamedir/directory_window.h"
+#include "gamedir/install_choice_window.h"
 #include "gamedir/search_window.h"
 #include "generators/buy_script_window.h"
 #include "generators/chat_script_window.h"
@@ -159,6 +160,12 @@ TEST(WindowsInEnglish, captionsButtonsAndLabelsReadEnglish) {
          {{"Datei", "Find the config.cfg file in your Counter-Strike folder"},
           {"OK", "OK"},
           {"Abbruch", "Cancel"}}},
+        {"install choice",
+         [](WindowFixture& f) {
+             return new InstallChoiceWindow(f.state, {"/a/cstrike/", "/b/cstrike/"}, &f.owner);
+         },
+         "Several game folders found",
+         {{"Label1", "Which Counter-Strike folder do you want to use?"}, {"Abbruch", "Cancel"}}},
     };
     for (const WindowInEnglish& row : windows) {
         SCOPED_TRACE(row.name);
