@@ -88,7 +88,10 @@ TEST_F(SearchWindowTest, neitherEscNorClosingStopsTheSearch) {
 
 TEST_F(SearchWindowTest, windowClosedWhileTheWalkRunsStopsTheWorker) {
     for (int i = 0; i < 200; ++i) {
-        std::filesystem::create_directories(first.file("d" + std::to_string(i) + "/a/b/c"));
+        std::string folder = "d";
+        folder += std::to_string(i);
+        folder += "/a/b/c";
+        std::filesystem::create_directories(first.file(folder));
     }
     auto window = std::make_unique<SearchWindow>(state, prompts, drives);
     prompts.expect(kStart);
