@@ -6,11 +6,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kBuyNothingChosen{"Sie müssen schon etwas auswählen, um etwas kaufen zu können!",
-                                "Keine Auswahl getroffen!", Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 namespace {
 
 const BuyControl* findControl(std::string_view name) {

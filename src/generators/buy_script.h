@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generators/generator_flow.h"
+#include "generators/messages.h"
 
 #include <array>
 #include <string>
@@ -129,10 +130,6 @@ struct BuyEntries {
 // names of no control are ignored.
 BuyCodes buyCodes(const std::vector<std::string>& chosen, int flashbangs = 1,
                   bool bothTeams = false);
-
-namespace messages {
-extern const Message kBuyNothingChosen;
-} // namespace messages
 
 // The buy window's OK: something must be chosen, then the key check, the question, and
 // Kaufscript.sub with the key and the thirteen numbers.
