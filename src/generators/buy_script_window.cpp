@@ -66,6 +66,8 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) 
     frame->setObjectName(QLatin1String(name));
     auto* grid = new QGridLayout(frame);
     grid->setColumnStretch(kControlColumn, 1);
+    // The weapons stand in one long column; close lines keep the window on a 768-pixel screen.
+    grid->setVerticalSpacing(grid->verticalSpacing() / 3);
     return frame;
 }
 

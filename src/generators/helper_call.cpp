@@ -26,8 +26,8 @@ std::string HelperCall::commandLine() const {
 }
 
 std::array<int, 13> BuyCodes::inOrder() const {
-    return {pistol,       shotgun,   submachineGun, rifle,          machineGun,
-            armour,       flashbang, heGrenade,     smokeGrenade,   defuseKit,
+    return {pistol,      shotgun,        submachineGun, rifle,        machineGun,
+            armour,      flashbang,      heGrenade,     smokeGrenade, defuseKit,
             nightVision, flashbangCount, bothTeams};
 }
 

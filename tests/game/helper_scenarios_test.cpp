@@ -64,8 +64,7 @@ TEST_F(GameScenario, buyKeyBuysInOrder) {
 }
 
 TEST_F(GameScenario, oneKeyForBothTeamsBuysEachSidesRifle) {
-    helper(buyProgram,
-           {"F6", "5", "0", "0", "1", "0", "2", "0", "4", "0", "6", "0", "0", "1"});
+    helper(buyProgram, {"F6", "5", "0", "0", "1", "0", "2", "0", "4", "0", "6", "0", "0", "1"});
     const std::pair<test::GameConsole::Team, Lines> players[] = {
         {test::GameConsole::Team::Terrorist,
          {"ak47", "elites", "vesthelm", "hegren", "primammo", "secammo"}},

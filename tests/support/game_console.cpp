@@ -42,11 +42,11 @@ const std::set<std::string, std::less<>> kGameCommands = {
 
 // The direct buy commands, and those only one team may use.
 const std::set<std::string, std::less<>> kBuyCommands = {
-    "primammo", "secammo", "buyammo1", "buyammo2", "glock",  "usp",    "p228",  "deagle",
-    "elites",   "fiveseven", "m3",     "xm1014",   "mp5",    "tmp",    "p90",   "mac10",
-    "ump45",    "galil",   "famas",    "ak47",     "sg552",  "m4a1",   "aug",   "scout",
-    "awp",      "g3sg1",   "sg550",    "m249",     "vest",   "vesthelm", "flash", "hegren",
-    "sgren",    "defuser", "nvgs"};
+    "primammo", "secammo",  "buyammo1",  "buyammo2", "glock",  "usp",     "p228",
+    "deagle",   "elites",   "fiveseven", "m3",       "xm1014", "mp5",     "tmp",
+    "p90",      "mac10",    "ump45",     "galil",    "famas",  "ak47",    "sg552",
+    "m4a1",     "aug",      "scout",     "awp",      "g3sg1",  "sg550",   "m249",
+    "vest",     "vesthelm", "flash",     "hegren",   "sgren",  "defuser", "nvgs"};
 const std::set<std::string, std::less<>> kTerroristOnly = {"elites", "mac10", "galil",
                                                            "ak47",   "sg552", "g3sg1"};
 const std::set<std::string, std::less<>> kCounterTerroristOnly = {

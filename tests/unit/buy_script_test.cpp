@@ -47,7 +47,11 @@ const PurchaseCase kPurchases[] = {
     {"bothTeamsSg552", {"sg552"}, 1, true, "sg552; aug; primammo", 3500},
     {"bothTeamsSniper", {"sig550"}, 1, true, "sg550; g3sg1; primammo", 5000},
     {"bothTeamsSmg", {"tmp"}, 1, true, "tmp; mac10; primammo", 1400},
-    {"bothTeamsItemForEveryone", {"steyrscout", "usp"}, 1, true, "scout; usp; primammo; secammo",
+    {"bothTeamsItemForEveryone",
+     {"steyrscout", "usp"},
+     1,
+     true,
+     "scout; usp; primammo; secammo",
      3250},
     {"bothTeamsDefuseKitHasNoCounterpart",
      {"kalashni", "defuse"},
@@ -55,8 +59,12 @@ const PurchaseCase kPurchases[] = {
      true,
      "ak47; m4a1; defuser; primammo",
      3100 + 200},
-    {"oneSideOnlyAddsUpEverythingChosen", {"kalashni", "defuse"}, 1, false,
-     "ak47; defuser; primammo", 2700},
+    {"oneSideOnlyAddsUpEverythingChosen",
+     {"kalashni", "defuse"},
+     1,
+     false,
+     "ak47; defuser; primammo",
+     2700},
     {"pistolRoundBudget", {"usp", "he"}, 1, false, "usp; hegren; secammo", 800},
     {"nothing", {"kein1", "kein2", "kein3"}, 1, true, "", 0},
 };
@@ -86,8 +94,9 @@ TEST(BuyTable, everyItemHasACommandAPriceAndAMutualCounterpartOfTheOtherSide) {
         if (control.counterpart.empty()) {
             continue;
         }
-        const auto other = std::find_if(kBuyControls.begin(), kBuyControls.end(),
-                                        [&](const BuyControl& c) { return c.name == control.counterpart; });
+        const auto other =
+            std::find_if(kBuyControls.begin(), kBuyControls.end(),
+                         [&](const BuyControl& c) { return c.name == control.counterpart; });
         ASSERT_NE(other, kBuyControls.end());
         EXPECT_EQ(other->counterpart, control.name);
         EXPECT_EQ(other->field, control.field);
@@ -104,9 +113,8 @@ TEST(BuyTable, theCommandLineTakesTheNewRifles) {
 
 TEST(BuyNotices, atTheLimits) {
     const std::pair<int, BuyNotice> rows[] = {
-        {0, BuyNotice::None},           {200, BuyNotice::PistolRound},
-        {800, BuyNotice::PistolRound},  {801, BuyNotice::None},
-        {16000, BuyNotice::None},       {16001, BuyNotice::AboveMaximum},
+        {0, BuyNotice::None},   {200, BuyNotice::PistolRound}, {800, BuyNotice::PistolRound},
+        {801, BuyNotice::None}, {16000, BuyNotice::None},      {16001, BuyNotice::AboveMaximum},
     };
     for (const auto& [total, notice] : rows) {
         EXPECT_EQ(buyNotice(total), notice) << total;
