@@ -136,7 +136,8 @@ void buyProgram(const Arguments& arguments, const std::string& workingDir) {
     codes.flashbangCount = arguments.size() > 12 ? parseNumber(arguments[12], 0, kMaxFlashbangs,
                                                                "Die Anzahl der Flashbangs")
                                                  : (codes.flashbang != 0 ? 1 : 0);
-    codes.bothTeams = arguments.size() > 13 ? parseNumber(arguments[13], 0, 1, "Beide Teams") : 0;
+    codes.bothTeams =
+        arguments.size() > 13 ? parseNumber(arguments[13], 0, 1, "Das Feld für beide Teams") : 0;
     const int weapons = (codes.shotgun != 0) + (codes.submachineGun != 0) + (codes.rifle != 0) +
                         (codes.machineGun != 0);
     if (weapons > 1) {
