@@ -26,8 +26,7 @@ constexpr std::string_view kConfig = "bind \"w\" \"+forward\"\r\nbind \"MOUSE1\"
 
 struct Fixture {
     Fixture() {
-        // A name of its own per run: rand() unseeded gives every run the same one, and runs
-        // side by side would reset each other's game folder.
+        // A name of its own per process, so that runs side by side never share a folder.
         const fs::path root = fs::temp_directory_path() /
                               ("velmorax-fuzz-helpers-" + std::to_string(std::random_device{}()));
         work = root / "work";
@@ -42,7 +41,7 @@ struct Fixture {
     // The game folder as each run finds it: config.cfg only.
     void reset() const {
         for (const auto& entry : fs::directory_iterator(game)) {
-            fs::remove(entry.path());
+            fs::remove_all(entry.path());
         }
         FUZZ_CHECK(velmorax::replaceFile(game / "config.cfg", kConfig));
     }
