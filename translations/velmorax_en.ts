@@ -333,6 +333,10 @@
         <source>Sie müssen erst eine Taste belegt haben!</source>
         <translation>You have to choose a key first!</translation>
     </message>
+    <message>
+        <source>Galil (Terror)</source>
+        <translation>Galil (T)</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompts</name>
@@ -412,6 +416,22 @@
     <message>
         <source>Equipment</source>
         <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Auch das Gegenstück des anderen Teams kaufen</source>
+        <translation>Also buy the other team&apos;s counterpart</translation>
+    </message>
+    <message>
+        <source>Gesamt: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>– mehr als das Höchstgeld (%1)</source>
+        <translation>– more than the most money you can have (%1)</translation>
+    </message>
+    <message>
+        <source>– reicht für die Pistolenrunde</source>
+        <translation>– enough for the pistol round</translation>
     </message>
 </context>
 <context>
