@@ -17,13 +17,23 @@ std::string fillParts(std::string_view textTemplate, const std::vector<std::stri
     return text;
 }
 
-Message withParts(const Message& templates, std::vector<std::string> parts) {
-    Message message = templates;
-    message.text = fillParts(templates.text, parts);
-    message.title = fillParts(templates.title, parts);
-    message.textTemplate = templates.text;
-    message.titleTemplate = templates.title;
-    message.parts = std::move(parts);
+std::string TextPiece::filled() const {
+    return fillParts(textTemplate, parts);
+}
+
+Message withParts(const Message& templates, const std::vector<std::string>& parts) {
+    return composedMessage({{templates.text, parts}}, {templates.title, parts}, templates.buttons,
+                           templates.icon);
+}
+
+Message composedMessage(std::vector<TextPiece> textPieces, TextPiece title, Buttons buttons,
+                        Icon icon) {
+    Message message{{}, title.filled(), buttons, icon};
+    for (const TextPiece& piece : textPieces) {
+        message.text += piece.filled();
+    }
+    message.textPieces = std::move(textPieces);
+    message.titlePieces.push_back(std::move(title));
     return message;
 }
 

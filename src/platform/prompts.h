@@ -18,6 +18,17 @@ enum class Answer { Ok, Yes, No };
 // The translation context of the texts that the core shows through Prompts.
 inline constexpr const char* kMessageContext = "Message";
 
+// A piece of a text with parts (a key, a file name): its German template, in which %1, %2 …
+// stand for the parts. A translation translates the template and puts the same parts where its
+// language wants them. A piece "%1" is data, shown as it is.
+struct TextPiece {
+    std::string textTemplate;
+    std::vector<std::string> parts{};
+
+    // The German text: the template with its parts filled in.
+    std::string filled() const;
+};
+
 // A modal message box. An empty title shows the application title. Lines are separated by a
 // single carriage return.
 struct Message {
@@ -25,12 +36,11 @@ struct Message {
     std::string title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    // A text or title with parts (a key, a file name) keeps its German template, in which %1,
-    // %2 … stand for the parts, so that a translation can put the parts where its language
-    // wants them. Empty for a fixed text; see withParts.
-    std::string textTemplate{};
-    std::string titleTemplate{};
-    std::vector<std::string> parts{};
+    // A text or title with parts keeps the pieces it was made of, so that the user interface
+    // can translate them; empty for a fixed text, which is translated whole. See withParts and
+    // composedMessage.
+    std::vector<TextPiece> textPieces{};
+    std::vector<TextPiece> titlePieces{};
 
     // Two messages are the same when they show the same.
     bool operator==(const Message& other) const {
@@ -44,8 +54,13 @@ struct Message {
 std::string fillParts(std::string_view textTemplate, const std::vector<std::string>& parts);
 
 // A message whose text and title are templates with parts: both are filled in, and the
-// templates and parts are kept for the translation.
-Message withParts(const Message& templates, std::vector<std::string> parts);
+// templates and parts are kept for the translation. Text and title share the parts.
+Message withParts(const Message& templates, const std::vector<std::string>& parts);
+
+// A message whose text is made of pieces one after the other, for example a line per file;
+// the text is the pieces filled in and joined.
+Message composedMessage(std::vector<TextPiece> textPieces, TextPiece title, Buttons buttons,
+                        Icon icon);
 
 // The only way a flow talks to the player.
 class Prompts {

@@ -6,22 +6,27 @@
 
 namespace velmorax {
 
-QString translatedCoreText(const std::string& text, const std::string& textTemplate,
-                           const std::vector<std::string>& parts) {
-    if (textTemplate.empty()) {
-        return text.empty() ? QString()
-                            : QCoreApplication::translate(kMessageContext, text.c_str());
+QString translatedCoreText(const std::string& text) {
+    return text.empty() ? QString() : QCoreApplication::translate(kMessageContext, text.c_str());
+}
+
+QString translatedCoreText(const std::string& text, const std::vector<TextPiece>& pieces) {
+    if (pieces.empty()) {
+        return translatedCoreText(text);
     }
-    const QString translated = QCoreApplication::translate(kMessageContext, textTemplate.c_str());
-    return toQString(fillParts(toStdString(translated), parts));
+    std::string joined;
+    for (const TextPiece& piece : pieces) {
+        joined += fillParts(toStdString(translatedCoreText(piece.textTemplate)), piece.parts);
+    }
+    return toQString(joined);
 }
 
 QString messageText(const Message& message) {
-    return translatedCoreText(message.text, message.textTemplate, message.parts);
+    return translatedCoreText(message.text, message.textPieces);
 }
 
 QString messageTitle(const Message& message) {
-    return translatedCoreText(message.title, message.titleTemplate, message.parts);
+    return translatedCoreText(message.title, message.titlePieces);
 }
 
 } // namespace velmorax

@@ -5,14 +5,17 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace velmorax {
 
-// The core's German texts in the user interface's language. A fixed text is looked up in the
-// context kMessageContext; a text with parts is looked up by its template, and the translated
-// template gets the same parts. A text without a translation stays German.
-QString translatedCoreText(const std::string& text, const std::string& textTemplate = {},
-                           const std::vector<std::string>& parts = {});
+// The core's German texts in the user interface's language, looked up in the context
+// kMessageContext. A text without a translation stays German.
+QString translatedCoreText(const std::string& text);
+
+// A text made of pieces: each template translated, then given its parts, and the pieces
+// joined. Without pieces, the fixed text is translated whole.
+QString translatedCoreText(const std::string& text, const std::vector<TextPiece>& pieces);
 
 QString messageText(const Message& message);
 QString messageTitle(const Message& message);

@@ -104,11 +104,22 @@ TEST(MessageParts, aMessageWithPartsKeepsItsTemplatesAndShowsTheFilledText) {
         {"/spiel/cstrike/", "1.1.2.2"});
     EXPECT_EQ(message.text, "Ist der Pfad richtig?\r/spiel/cstrike/\r");
     EXPECT_EQ(message.title, "Half-Life-Version: 1.1.2.2");
-    EXPECT_EQ(message.textTemplate, "Ist der Pfad richtig?\r%1\r");
-    EXPECT_EQ(message.titleTemplate, "Half-Life-Version: %2");
+    ASSERT_EQ(message.textPieces.size(), 1U);
+    EXPECT_EQ(message.textPieces[0].textTemplate, "Ist der Pfad richtig?\r%1\r");
+    ASSERT_EQ(message.titlePieces.size(), 1U);
+    EXPECT_EQ(message.titlePieces[0].textTemplate, "Half-Life-Version: %2");
     // Equal to the same message written out, as the tests expect messages.
     EXPECT_EQ(message, (Message{"Ist der Pfad richtig?\r/spiel/cstrike/\r",
                                 "Half-Life-Version: 1.1.2.2", Buttons::YesNo, Icon::Question}));
+}
+
+TEST(MessageParts, aComposedMessageJoinsItsPieces) {
+    const Message message = composedMessage(
+        {{"Diese Binds fehlen:"}, {"\r%1", {"bind \"f\" \"+duck\""}}, {"\rWieder?"}},
+        {"Binds verloren"}, Buttons::YesNo, Icon::Question);
+    EXPECT_EQ(message.text, "Diese Binds fehlen:\rbind \"f\" \"+duck\"\rWieder?");
+    EXPECT_EQ(message.title, "Binds verloren");
+    EXPECT_EQ(message.textPieces.size(), 3U);
 }
 
 } // namespace
