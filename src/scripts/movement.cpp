@@ -15,7 +15,7 @@ std::string_view movementCommand(Movement movement) {
 }
 
 Outcome generateMovement(const RunState& state, Prompts& prompts, const MovementEntries& entries) {
-    if (!requireKey(prompts, entries.key) || !refuseQuotes(prompts, {entries.key})) {
+    if (!requireKey(prompts, entries.key) || !refuseBadKeys(prompts, {entries.key})) {
         return Outcome::Refused;
     }
     if (!confirmGenerate(prompts)) {

@@ -1,5 +1,8 @@
 #include "scripts/script_conventions.h"
 
+#include "scripts/game_text.h"
+#include "scripts/messages.h"
+
 namespace velmorax {
 
 namespace messages {
@@ -17,10 +20,22 @@ const Message kQuoteRefused{"Tasten und Namen dürfen keine Anführungszeichen (
 std::string bindLine(std::string_view key, std::string_view command) {
     std::string line = "bind \"";
     line.append(key).append("\" \"").append(command).append("\"");
-    return line;
+    return blankControls(line);
 }
 
+namespace {
+
+IoResult refuseOverlong(const std::vector<std::string>& lines) {
+    return firstOverlongLine(lines) ? IoResult::failure("line longer than the console takes")
+                                    : IoResult::success();
+}
+
+} // namespace
+
 IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines) {
+    if (IoResult fits = refuseOverlong(bindLines); !fits) {
+        return fits;
+    }
     std::string block(kCrLf);
     block += joinLinesCrLf(bindLines);
     return appendText(pathFromUtf8(state.gameFile(kConfigFileName)), block);
@@ -46,6 +61,19 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
     for (const std::string_view text : texts) {
         if (text.find('"') != std::string_view::npos) {
             prompts.show(messages::kQuoteRefused);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> keys) {
+    if (!refuseQuotes(prompts, keys)) {
+        return false;
+    }
+    for (const std::string_view key : keys) {
+        if (characterCount(key) > kMaxKeyName) {
+            prompts.show(messages::kKeyTooLong);
             return false;
         }
     }
@@ -78,7 +106,11 @@ bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
 bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines) {
     const std::string path = state.gameFile(name);
-    return reportIfFailed(prompts, replaceFile(pathFromUtf8(path), joinLinesCrLf(lines)), path);
+    IoResult result = refuseOverlong(lines);
+    if (result) {
+        result = replaceFile(pathFromUtf8(path), joinLinesCrLf(lines));
+    }
+    return reportIfFailed(prompts, result, path);
 }
 
 } // namespace velmorax

@@ -29,7 +29,7 @@ Outcome askThenAppend(const RunState& state, Prompts& prompts,
             return Outcome::Refused;
         }
     }
-    if (!refuseQuotes(prompts, keys)) {
+    if (!refuseBadKeys(prompts, keys)) {
         return Outcome::Refused;
     }
     if (!appendBindLinesOrReport(state, prompts, bindLines)) {

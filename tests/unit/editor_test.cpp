@@ -132,7 +132,7 @@ TEST_F(ConfigEditorTest, failedSaveReportsAndLeavesTheFileAsItWas) {
     EXPECT_EQ(editor.save(kConfigCaption, "lost"), SaveOutcome::Failed);
     EXPECT_EQ(game.read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
     // No temporary file is left beside it.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.path()), {}), 1);
+    EXPECT_EQ(game.entryCount(), 1);
 }
 
 TEST_F(ConfigEditorTest, failedSaveIntoAMissingGameDirectoryIsReported) {

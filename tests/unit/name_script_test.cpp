@@ -58,7 +58,7 @@ TEST_P(NameCount, eachNamePointsToTheNextAndTheLastBackToTheFirst) {
     EXPECT_EQ(game.dir.read("velmnam.cfg"), expected);
     EXPECT_FALSE(game.dir.exists("velmnam" + std::to_string(count + 1) + ".cfg"));
     // velmnam.cfg, the name files and config.cfg; no temporary file is left behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.dir.path()), {}), count + 2);
+    EXPECT_EQ(game.dir.entryCount(), count + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoToFive, NameCount, testing::Range(kMinNames, kMaxNames + 1));

@@ -156,7 +156,7 @@ TEST(ReplaceFile, replacesWholeAndLeavesNoTemporaryFile) {
     dir.write("v.cfg", "old content that is longer");
     ASSERT_TRUE(replaceFile(dir.file("v.cfg"), "new\r\n"));
     EXPECT_EQ(dir.read("v.cfg"), "new\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(dir.entryCount(), 1);
 }
 
 TEST(ReplaceFile, keepsAReadOnlyFileAsItWas) {
@@ -165,7 +165,7 @@ TEST(ReplaceFile, keepsAReadOnlyFileAsItWas) {
     std::filesystem::permissions(dir.file("v.cfg"), std::filesystem::perms::owner_read);
     EXPECT_FALSE(replaceFile(dir.file("v.cfg"), "new"));
     EXPECT_EQ(dir.read("v.cfg"), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(dir.entryCount(), 1);
 }
 
 TEST(ReplaceFile, failsIntoAFolderThatDoesNotExist) {
