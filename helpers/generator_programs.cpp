@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace velmorax::helpers {
 
@@ -49,8 +50,11 @@ int parseFlag(std::string_view text, int code, std::string_view what) {
 // quotes or semicolons, and the game reads it as a comment.
 constexpr std::string_view kOwnerMark = " // Chatscript: ";
 
+// The owner record of a script name: the name percent-encoded, or for a name too long to keep the
+// line within the console's limit, "~" and a 64-bit FNV-1a digest of it.
 std::string encodedName(std::string_view name) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    constexpr std::size_t kMaxRecord = 200;
     std::string out;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
@@ -63,7 +67,18 @@ std::string encodedName(std::string_view name) {
             out += kHex[byte & 0xF];
         }
     }
-    return out;
+    if (out.size() <= kMaxRecord) {
+        return out;
+    }
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
+    for (const char c : name) {
+        digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    std::string record = "~";
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        record += kHex[(digest >> shift) & 0xF];
+    }
+    return record;
 }
 
 std::string lower(std::string_view text) {

@@ -1,4 +1,5 @@
 #include "editor/editor.h"
+#include "editor/messages.h"
 #include "platform/code_page.h"
 #include "support/editor_messages.h"
 #include "support/scripted_prompts.h"
@@ -116,6 +117,28 @@ TEST_F(ConfigEditorTest, missingFileShowsEmptyTextAndSavingCreatesIt) {
     prompts.expect(kEditorSaveQuestion, Answer::Yes);
     EXPECT_EQ(editor.save(kAutoexecCaption, "exec velmalias.cfg"), SaveOutcome::Saved);
     EXPECT_EQ(game.read("autoexec.cfg"), "exec velmalias.cfg\r\n");
+}
+
+// A file from a Windows machine on a UTF-8 system: shown as Windows-1252, saved back in it, so
+// that neither the edited line nor the others lose their umlauts.
+TEST_F(ConfigEditorTest, fileThatIsNotUtf8IsReadAndSavedAsWindows1252) {
+    game.write("autoexec.cfg", "// Gr\xFC\xDF"
+                               "e\r\nname \"J\xF6rg\"\r\n");
+    EXPECT_EQ(editor.load(EditorFile::Autoexec), "// Grüße\nname \"Jörg\"");
+    prompts.expect(kEditorSaveQuestion, Answer::Yes);
+    EXPECT_EQ(editor.save(kAutoexecCaption, "// Grüße\nname \"Jörg\"\nsay Ä"), SaveOutcome::Saved);
+    EXPECT_EQ(game.read("autoexec.cfg"), "// Gr\xFC\xDF"
+                                         "e\r\nname \"J\xF6rg\"\r\nsay \xC4\r\n");
+}
+
+TEST_F(ConfigEditorTest, aLineTheGameWouldCutIsRefusedWithItsNumber) {
+    game.write("config.cfg", "old\r\n");
+    editor.load(EditorFile::Config);
+    prompts.expect(kEditorSaveQuestion, Answer::Yes).expect(messages::editorLineTooLong(2));
+    EXPECT_EQ(editor.save(kConfigCaption, "ok\n" + std::string(1024, 'x')), SaveOutcome::NotSaved);
+    EXPECT_EQ(game.read("config.cfg"), "old\r\n");
+    prompts.expect(kEditorSaveQuestion, Answer::Yes);
+    EXPECT_EQ(editor.save(kConfigCaption, "ok\n" + std::string(1023, 'x')), SaveOutcome::Saved);
 }
 
 TEST_F(ConfigEditorTest, unreadableFileShowsEmptyText) {
