@@ -110,19 +110,6 @@ std::string aliasLine(std::string_view name, std::string_view body) {
     return line;
 }
 
-std::vector<std::string> readGameFileLines(const RunState& state, std::string_view name) {
-    const auto path = pathFromUtf8(state.gameFile(name));
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        return {};
-    }
-    const auto text = readTextFile(path);
-    if (!text) {
-        throw HelperError("Konnte Datei " + state.gameFile(name) + " nicht lesen.");
-    }
-    return splitLines(*text);
-}
-
 void replaceGameFile(const RunState& state, std::string_view name,
                      const std::vector<std::string>& lines) {
     refuseOverlongLines(state, name, lines);

@@ -48,9 +48,6 @@ std::string definedAlias(std::string_view line);
 // alias "<name>" "<body>"
 std::string aliasLine(std::string_view name, std::string_view body);
 
-// The lines of a game file; none when it does not exist. A file that exists but cannot be
-// read stops the run, so that it is never replaced by less than it held.
-std::vector<std::string> readGameFileLines(const RunState& state, std::string_view name);
 // Replaces a game file with the lines, each ended by CR LF, through a temporary file.
 void replaceGameFile(const RunState& state, std::string_view name,
                      const std::vector<std::string>& lines);
