@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
+#include "app/messages.h"
 #include "platform/app_identity.h"
+#include "platform/game_files.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
         return {true, plainCaption};
     }
     if (*marker != kAliasMarker) {
-        prompts.show({"Führe Setup aus!", "Aktualisiere velmalias.cfg", Buttons::Ok, Icon::None});
+        prompts.show(messages::kSetupNotice);
         runSetup(state, prompts, launcher);
     } else if (!userConfigRunsAliasFile(state)) {
         runSetup(state, prompts, launcher);
@@ -45,8 +47,7 @@ StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
 }
 
 bool confirmQuit(Prompts& prompts) {
-    return prompts.show({"Wollen sie das Programm wirklich beenden?", "Achtung", Buttons::YesNo,
-                         Icon::Warning}) == Answer::Yes;
+    return prompts.show(messages::kQuitQuestion) == Answer::Yes;
 }
 
 } // namespace velmorax

@@ -16,10 +16,9 @@ inline constexpr std::string_view kPathStoreName = "velmorax.cfg";
 // version on its first line.
 inline constexpr std::string_view kAliasFileName = "velmalias.cfg";
 inline constexpr std::string_view kAliasMarker = "#18";
-// The line in userconfig.cfg that makes the game run the alias file at every start; setup adds
-// it, and the alias file is of no use without it.
+// The line in userconfig.cfg (kUserConfigName) that makes the game run the alias file at every
+// start; setup adds it, and the alias file is of no use without it.
 inline constexpr std::string_view kAliasExecLine = "exec velmalias.cfg";
-inline constexpr std::string_view kUserConfigName = "userconfig.cfg";
 // A PathStore larger than this is broken: one path is far shorter.
 inline constexpr std::uintmax_t kMaxPathStoreBytes = 64 * 1024;
 

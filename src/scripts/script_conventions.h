@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
+#include "scripts/messages.h"
 
 #include <initializer_list>
 #include <string>
@@ -13,8 +15,6 @@ namespace velmorax {
 
 // The shared steps of every script window: bind lines, the question before generating, the
 // key check and the refusal of double quotes, which the game cannot escape.
-
-inline constexpr std::string_view kConfigFileName = "config.cfg";
 
 // bind "<key>" "<command>", control characters turned into blanks.
 std::string bindLine(std::string_view key, std::string_view command);
@@ -42,9 +42,6 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
 // Returns true when all are fine.
 bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> keys);
 
-// The message for a file that could not be written.
-Message writeFailedMessage(std::string_view path);
-
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
 enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
@@ -59,12 +56,5 @@ bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
 // refused like a failed write.
 bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
-
-namespace messages {
-extern const Message kConfirmGenerate;
-extern const Message kGenerationCancelled;
-extern const Message kKeyMissing;
-extern const Message kQuoteRefused;
-} // namespace messages
 
 } // namespace velmorax
