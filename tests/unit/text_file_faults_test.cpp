@@ -218,14 +218,6 @@ std::string readAll(const fs::path& path) {
     return readFileBytes(path).value_or("<unreadable>");
 }
 
-std::size_t entriesBesideLocks(const fs::path& folder) {
-    std::size_t count = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        count += isLockFile(entry.path()) ? 0 : 1;
-    }
-    return count;
-}
-
 TEST(FileFaults, fullDiskLeavesEveryFileAsItWas) {
     TempDir dir;
     FullDisk disk(dir.file("disk"));
@@ -240,7 +232,7 @@ TEST(FileFaults, fullDiskLeavesEveryFileAsItWas) {
     }));
     disk.endLimit();
     EXPECT_EQ(readAll(config), "bind \"a\" \"b\"\r\n");
-    EXPECT_EQ(entriesBesideLocks(dir.file("disk")), 1u);
+    EXPECT_EQ(dir.entryCount("disk"), 1u);
 }
 
 // A failed append takes back its own bytes only, not a line another writer added while it
