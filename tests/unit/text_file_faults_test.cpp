@@ -259,23 +259,6 @@ TEST(FileFaults, failedAppendKeepsWhatAnotherWriterAddedMeanwhile) {
     EXPECT_EQ(readAll(config), "first\r\nother\r\n");
 }
 
-TEST(FileFaults, aLockHeldTooLongIsAFailureNotASkip) {
-    TempDir dir;
-    dir.write("config.cfg", "old");
-    FileLock holder;
-    ASSERT_TRUE(holder.acquire(dir.file("config.cfg")));
-    std::thread([&] {
-        FileLock waiter;
-        const IoResult result =
-            waiter.acquire(dir.file("config.cfg"), std::chrono::milliseconds(50));
-        EXPECT_FALSE(result);
-        EXPECT_NE(result.detail.find("timed out"), std::string::npos) << result.detail;
-    }).join();
-    holder.release();
-    FileLock after;
-    EXPECT_TRUE(after.acquire(dir.file("config.cfg"), std::chrono::milliseconds(50)));
-}
-
 } // namespace
 } // namespace velmorax
 

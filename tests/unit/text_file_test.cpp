@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <random>
+#include <thread>
 
 namespace velmorax {
 namespace {
@@ -171,6 +172,23 @@ TEST(ReplaceFile, keepsAReadOnlyFileAsItWas) {
 TEST(ReplaceFile, failsIntoAFolderThatDoesNotExist) {
     TempDir dir;
     EXPECT_FALSE(replaceFile(dir.file("gone/v.cfg"), "x"));
+}
+
+TEST(FileLock, aLockHeldTooLongIsAFailureNotASkip) {
+    TempDir dir;
+    dir.write("config.cfg", "old");
+    FileLock holder;
+    ASSERT_TRUE(holder.acquire(dir.file("config.cfg")));
+    std::thread([&] {
+        FileLock waiter;
+        const IoResult result =
+            waiter.acquire(dir.file("config.cfg"), std::chrono::milliseconds(50));
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.detail.find("timed out"), std::string::npos) << result.detail;
+    }).join();
+    holder.release();
+    FileLock after;
+    EXPECT_TRUE(after.acquire(dir.file("config.cfg"), std::chrono::milliseconds(50)));
 }
 
 struct CodePageCase {
