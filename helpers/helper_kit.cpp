@@ -28,8 +28,11 @@ std::string oneLine(std::string_view text) {
 }
 
 std::string fileError(const RunState& state, std::string_view name, std::string_view detail) {
-    return "Konnte Datei " + state.gameFile(name) + " nicht schreiben (" + std::string(detail) +
-           ").";
+    // The one failure the player can do something about: wait and try again.
+    const std::string reason =
+        detail == kLockTimedOut ? "ein anderes Programm schreibt sie gerade; bitte erneut versuchen"
+                                : std::string(detail);
+    return "Konnte Datei " + state.gameFile(name) + " nicht schreiben (" + reason + ").";
 }
 
 } // namespace

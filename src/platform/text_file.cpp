@@ -356,7 +356,7 @@ IoResult FileLock::acquire(const std::filesystem::path& file, std::chrono::milli
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             CloseHandle(handle);
-            return IoResult::failure("timed out waiting for another program to finish writing");
+            return IoResult::failure(std::string(kLockTimedOut));
         }
         std::this_thread::sleep_for(kLockPoll);
     }
@@ -392,15 +392,12 @@ IoResult FileLock::acquire(const std::filesystem::path& file, std::chrono::milli
             m_fd = fd;
             return IoResult::success();
         }
-        if ((errno != EWOULDBLOCK && errno != EINTR) ||
-            std::chrono::steady_clock::now() >= deadline) {
-            const bool timedOut = errno == EWOULDBLOCK;
-            const IoResult failure =
-                timedOut
-                    ? IoResult::failure("timed out waiting for another program to finish writing")
-                    : IoResult::failure(describeErrno("lock"));
+        const int error = errno;
+        const bool busy = error == EWOULDBLOCK || error == EINTR;
+        if (!busy || std::chrono::steady_clock::now() >= deadline) {
             ::close(fd);
-            return failure;
+            return busy ? IoResult::failure(std::string(kLockTimedOut))
+                        : IoResult::failure("lock: " + std::string(std::strerror(error)));
         }
         std::this_thread::sleep_for(kLockPoll);
     }

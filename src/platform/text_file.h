@@ -133,8 +133,11 @@ private:
 // opened or read, or is empty.
 std::optional<std::string> readFirstField(const std::filesystem::path& path);
 
-// How long a writer waits for another one to finish with a file.
+// How long a writer waits for another one to finish with a file, and the detail of a failure
+// when that was not long enough.
 inline constexpr std::chrono::milliseconds kLockWait{10000};
+inline constexpr std::string_view kLockTimedOut =
+    "timed out waiting for another program to finish writing";
 
 // An exclusive lock on a file, held by every writer of it (the windows and the helper programs)
 // for each read-modify-write, replace and append. It is taken on a lock file beside the file,
