@@ -36,10 +36,7 @@ bool writePathStore(const RunState& state) {
 }
 
 void runSetup(const RunState& state, Prompts& prompts, Launcher& launcher) {
-    const HelperCall call = setupCall();
-    if (!launchHelper(launcher, call, state.workingDir)) {
-        prompts.show(helperNotStartedMessage(call));
-    }
+    launchHelperAndReport(launcher, prompts, setupCall(), state.workingDir);
 }
 
 } // namespace velmorax

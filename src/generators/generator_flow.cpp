@@ -8,9 +8,18 @@ bool checkKeyBox(Prompts& prompts, std::string_view keyBox) {
     return requireKey(prompts, keyBox) && refuseQuotes(prompts, {keyBox});
 }
 
-GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call) {
-    if (!launchHelper(services.launcher, call, services.state.workingDir)) {
-        services.prompts.show(helperNotStartedMessage(call));
+GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call,
+                                 const HelperWork& work) {
+    if (!mayWriteGameFiles(services.runningGame, services.prompts)) {
+        return GeneratorOutcome::Stopped;
+    }
+    const auto succeeded = [saved = services.saved, work] {
+        if (saved) {
+            saved(savedNotice(keyAndCommand(work.key, work.what), work.files));
+        }
+    };
+    if (!launchHelperAndReport(services.launcher, services.prompts, call, services.state.workingDir,
+                               succeeded)) {
         return GeneratorOutcome::Stopped;
     }
     return GeneratorOutcome::Launched;

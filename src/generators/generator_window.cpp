@@ -2,6 +2,7 @@
 
 #include "ui/button_roles.h"
 #include "ui/key_box.h"
+#include "ui/saved_notice_label.h"
 #include "ui/window_parts.h"
 
 #include <QBoxLayout>
@@ -45,14 +46,20 @@ QBoxLayout* GeneratorWindow::buttonRow() {
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     ButtonRoles::install(*this, m_ok, m_cancel);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_ok);
-    row->addWidget(m_cancel);
+    m_notice = new SavedNoticeLabel(this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* row = new QVBoxLayout;
+    row->addLayout(buttons);
+    row->addWidget(m_notice);
     return row;
 }
 
 void GeneratorWindow::onOk() {
-    const GeneratorServices flowServices{m_services.state, m_services.prompts, m_services.launcher};
+    const GeneratorServices flowServices{m_services.state, m_services.prompts, m_services.launcher,
+                                         m_services.runningGame, m_notice->receiver()};
     if (generate(flowServices) == GeneratorOutcome::Launched) {
         resetKeyBoxes({m_keyBox});
     }

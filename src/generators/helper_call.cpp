@@ -1,6 +1,7 @@
 #include "generators/helper_call.h"
 
 #include "platform/paths.h"
+#include "platform/text_file.h"
 
 namespace velmorax {
 
@@ -70,13 +71,57 @@ HelperCall otherCall(int action, const std::string& key) {
     return {"Anderescript.sub", {number(action), plain(key)}};
 }
 
-bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir) {
-    return launcher.start(binPath(workingDir, call.program), call.argumentList(), workingDir);
+bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir,
+                  ProgramFinished finished) {
+    return launcher.start(binPath(workingDir, call.program), call.argumentList(), workingDir,
+                          std::move(finished));
 }
 
+namespace {
+
+constexpr std::string_view kLaunchErrorTitle = "Fehler beim ausführen einer Datei";
+
+// The first line that holds more than blanks.
+std::string firstLine(std::string_view text) {
+    std::string found;
+    forEachLine(text, [&found](std::string_view line) {
+        if (found.empty() && line.find_first_not_of(" \t") != std::string_view::npos) {
+            found = line;
+        }
+    });
+    return found;
+}
+
+} // namespace
+
 Message helperNotStartedMessage(const HelperCall& call) {
-    return {"Konnte Datei bin\\" + call.program + " nicht finden!",
-            "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
+    return {"Konnte Datei bin\\" + call.program + " nicht finden!", std::string(kLaunchErrorTitle),
+            Buttons::Ok, Icon::Error};
+}
+
+Message helperFailedMessage(const HelperCall& call, const ProgramExit& exit) {
+    std::string text = firstLine(exit.errorOutput);
+    if (text.empty()) {
+        text = "bin\\" + call.program + " wurde mit einem Fehler beendet.";
+    }
+    return {text, std::string(kLaunchErrorTitle), Buttons::Ok, Icon::Error};
+}
+
+bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCall& call,
+                           const std::string& workingDir, std::function<void()> succeeded) {
+    const bool started =
+        launchHelper(launcher, call, workingDir,
+                     [&prompts, call, succeeded = std::move(succeeded)](const ProgramExit& exit) {
+                         if (!exit.succeeded) {
+                             prompts.show(helperFailedMessage(call, exit));
+                         } else if (succeeded) {
+                             succeeded();
+                         }
+                     });
+    if (!started) {
+        prompts.show(helperNotStartedMessage(call));
+    }
+    return started;
 }
 
 } // namespace velmorax

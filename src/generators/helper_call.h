@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,20 @@ HelperCall buyCall(const std::string& key, const BuyCodes& codes);
 HelperCall otherCall(int action, const std::string& key);
 
 // Starts a helper relative to the working directory, without waiting. Returns whether it
-// started.
-bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir);
+// started; `finished` is called when it has ended.
+bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir,
+                  ProgramFinished finished);
 
 // The message shown when a helper program cannot be started.
 Message helperNotStartedMessage(const HelperCall& call);
+
+// The message shown when a helper program ended with an error: the first line it wrote to
+// standard error, or a line of its own when it wrote none.
+Message helperFailedMessage(const HelperCall& call, const ProgramExit& exit);
+
+// Starts a helper. Tells the player when it cannot be started or when it fails, and calls
+// `succeeded` when it has ended well. Returns whether it started.
+bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCall& call,
+                           const std::string& workingDir, std::function<void()> succeeded = {});
 
 } // namespace velmorax

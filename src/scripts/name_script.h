@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/prompts.h"
-#include "platform/run_state.h"
 #include "scripts/script_conventions.h"
 
 #include <array>
@@ -42,10 +40,9 @@ std::vector<std::string> nameCycleLines(const NameScriptEntries& entries);
 std::string nameFileLine(const std::string& name);
 
 // ok: checks the names and the keys, then WriteNameScript.
-Outcome generateNameScript(const RunState& state, Prompts& prompts,
-                           const NameScriptEntries& entries);
+Outcome generateNameScript(const ScriptServices& services, const NameScriptEntries& entries);
 
 // Asks, then writes the name files, velmnam.cfg and the two bind lines.
-Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScriptEntries& entries);
+Outcome writeNameScript(const ScriptServices& services, const NameScriptEntries& entries);
 
 } // namespace velmorax

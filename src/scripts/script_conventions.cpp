@@ -52,6 +52,21 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
     return true;
 }
 
+std::string keyAndCommand(std::string_view key, std::string_view command) {
+    std::string text(key);
+    text.append(" → ").append(command);
+    return text;
+}
+
+std::string savedNotice(std::string_view what, std::string_view files) {
+    std::string text = "Gespeichert: ";
+    if (what.empty()) {
+        return text.append(files);
+    }
+    text.append(what).append(" (").append(files).append(")");
+    return text;
+}
+
 Message writeFailedMessage(std::string_view path) {
     std::string text = "Konnte Datei ";
     text.append(path).append(" nicht schreiben!");
@@ -79,6 +94,27 @@ bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::strin
                              const std::vector<std::string>& lines) {
     const std::string path = state.gameFile(name);
     return reportIfFailed(prompts, replaceFile(pathFromUtf8(path), joinLinesCrLf(lines)), path);
+}
+
+} // namespace velmorax
+
+namespace velmorax {
+
+Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<KeyCommand>& binds,
+                           std::string_view files) {
+    std::vector<std::string> lines;
+    std::string what;
+    for (const KeyCommand& bind : binds) {
+        lines.push_back(bindLine(bind.key, bind.command));
+        what += (what.empty() ? "" : ", ") + keyAndCommand(bind.key, bind.command);
+    }
+    if (!appendBindLinesOrReport(services.state, services.prompts, lines)) {
+        return Outcome::WriteFailed;
+    }
+    if (services.saved) {
+        services.saved(savedNotice(what, files));
+    }
+    return Outcome::Generated;
 }
 
 } // namespace velmorax

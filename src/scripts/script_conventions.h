@@ -2,8 +2,10 @@
 
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "platform/text_file.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,6 +39,25 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 // and the rest would run as commands. Returns true when none holds one.
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
 
+// "F → ducking": what a key does now.
+std::string keyAndCommand(std::string_view key, std::string_view command);
+
+// The short notice a window shows after it saved, for example
+// "Gespeichert: F → ducking (config.cfg)"; without `what` just "Gespeichert: config.cfg".
+std::string savedNotice(std::string_view what, std::string_view files);
+
+// Hands a window the notice of what was saved.
+using SavedNotice = std::function<void(const std::string&)>;
+
+// What the flows of the script windows are given.
+struct ScriptServices {
+    const RunState& state;
+    Prompts& prompts;
+    RunningGame& runningGame;
+    // Told what was saved after a write that succeeded.
+    SavedNotice saved = {};
+};
+
 // The message for a file that could not be written.
 Message writeFailedMessage(std::string_view path);
 
@@ -48,6 +69,18 @@ enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
 // returns false.
 bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
                              const std::vector<std::string>& bindLines);
+
+// One bind: a key and the command it runs.
+struct KeyCommand {
+    std::string_view key;
+    std::string_view command;
+};
+
+// Appends the binds to config.cfg. When that fails, shows the write-failure message and returns
+// WriteFailed; otherwise hands the notice of what was saved, naming `files`, to
+// services.saved and returns Generated.
+Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<KeyCommand>& binds,
+                           std::string_view files = kConfigFileName);
 
 // Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
 // shows the write-failure message and returns false.
