@@ -1,6 +1,7 @@
 #include "editor/editor.h"
 #include "platform/code_page.h"
 #include "support/editor_messages.h"
+#include "support/fake_running_game.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -23,7 +24,8 @@ protected:
     TempDir game;
     RunState state;
     ScriptedPrompts prompts;
-    ConfigEditor editor{state, prompts};
+    test::FakeRunningGame runningGame;
+    ConfigEditor editor{state, prompts, runningGame};
 };
 
 struct RoundTripCase {

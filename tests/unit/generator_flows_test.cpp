@@ -4,6 +4,7 @@
 #include "generators/radio_script.h"
 #include "platform/paths.h"
 #include "scripts/script_conventions.h"
+#include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 
@@ -23,7 +24,8 @@ struct GeneratorRun {
     RunState state{.workingDir = "/tool/", .gameDir = "/game/cstrike/", .capturedKey = "MOUSE5"};
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
-    GeneratorServices services{state, prompts, launcher};
+    test::FakeRunningGame runningGame;
+    GeneratorServices services{state, prompts, launcher, runningGame};
 
     // Answers the question with Yes.
     void confirmYes() { prompts.expect(messages::kConfirmGenerate, Answer::Yes); }

@@ -202,7 +202,8 @@ TEST(EditorFromMainWindow, editierenOpensTheEditor) {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
-    MainWindow window{state, prompts, launcher, keyCapture};
+    FakeRunningGame runningGame;
+    MainWindow window{state, prompts, launcher, keyCapture, runningGame};
     click(window, "editieren");
     EditorWindow* editor = window.windows().find<EditorWindow>();
     ASSERT_NE(editor, nullptr);

@@ -403,7 +403,8 @@ TEST(MainWindowGenerators, buttonsOpenTheirWindowOnce) {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
-    MainWindow main{state, prompts, launcher, keyCapture};
+    FakeRunningGame runningGame;
+    MainWindow main{state, prompts, launcher, keyCapture, runningGame};
     click(main, "chat");
     click(main, "radio");
     click(main, "kauf");
