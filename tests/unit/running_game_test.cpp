@@ -1,0 +1,176 @@
+#include "platform/messages.h"
+#include "platform/running_game.h"
+#include "support/fake_running_game.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+#endif
+
+namespace velmorax {
+namespace {
+
+TEST(GameProcessName, matchesTheGameUnderItsNamesAndPaths) {
+    const struct {
+        const char* name;
+        bool game;
+    } rows[] = {
+        {"hl_linux", true},
+        {"/home/spieler/.steam/steam/steamapps/common/Half-Life/hl_linux", true},
+        {"./hl_linux", true},
+        {"hl.exe", true},
+        {"HL.EXE", true},
+        {"cstrike.exe", true},
+        {"Z:\\Spiele\\Half-Life\\hl.exe", true},
+        {"C:\\Program Files (x86)\\Steam\\steamapps\\common\\Half-Life\\cstrike.exe", true},
+        {"", false},
+        {"hl", false},
+        {"hl_linux2", false},
+        {"hlds_linux", false},
+        {"chl.exe", false},
+        {"hl.exe.bak", false},
+        {"/usr/bin/hl.exe/sleep", false},
+        {"steam", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(isGameProcessName(row.name), row.game) << row.name;
+    }
+}
+
+// The question while the game runs: asked only then, No is the default, and only Yes lets the
+// write go on.
+TEST(MayWriteGameFiles, asksOnlyWhileTheGameRunsAndGoesOnOnlyAfterYes) {
+    EXPECT_EQ(messages::kGameRunning.text,
+              "Counter-Strike läuft gerade. Das Spiel überschreibt die config.cfg beim Beenden, "
+              "neue Einträge gingen dann verloren.\rBitte beenden Sie zuerst das Spiel.\r\r"
+              "Trotzdem speichern?");
+    EXPECT_EQ(messages::kGameRunning.title, "Spiel läuft");
+    EXPECT_EQ(messages::kGameRunning.icon, Icon::Warning);
+    EXPECT_EQ(messages::kGameRunning.buttons, Buttons::YesNo);
+    EXPECT_EQ(messages::kGameRunning.defaultButton, DefaultButton::No);
+
+    test::FakeRunningGame game;
+    {
+        test::ScriptedPrompts prompts;
+        EXPECT_TRUE(mayWriteGameFiles(game, prompts));
+    }
+    game.running = true;
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        test::ScriptedPrompts prompts;
+        prompts.expect(messages::kGameRunning, answer);
+        EXPECT_EQ(mayWriteGameFiles(game, prompts), answer == Answer::Yes);
+    }
+    EXPECT_EQ(game.checks, 3);
+}
+
+#ifndef _WIN32
+
+// A real process, started from a copy of sleep, with the first argument given.
+class ChildProcess {
+public:
+    ChildProcess(const std::filesystem::path& program, const std::string& firstArgument) {
+        std::string argument0 = firstArgument;
+        std::string seconds = "60";
+        char* argv[] = {argument0.data(), seconds.data(), nullptr};
+        m_started = posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv, environ) == 0 &&
+                    showsCommandLine(firstArgument);
+    }
+    ~ChildProcess() { stop(); }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return m_started; }
+    // Ends the process and waits until it is gone from the process list.
+    void stop() {
+        if (m_started) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_started = false;
+        }
+    }
+
+private:
+    // posix_spawn returns while the kernel may still be setting up the new program, so the
+    // process list can show an empty command line for a moment.
+    bool showsCommandLine(const std::string& firstArgument) const {
+        const std::string cmdline = "/proc/" + std::to_string(m_pid) + "/cmdline";
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            std::ifstream in(cmdline, std::ios::binary);
+            std::string shown;
+            std::getline(in, shown, '\0');
+            if (shown == firstArgument) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    pid_t m_pid = 0;
+    bool m_started = false;
+};
+
+std::filesystem::path sleepProgram() {
+    for (const char* path : {"/bin/sleep", "/usr/bin/sleep"}) {
+        if (std::filesystem::exists(path)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+struct ProcessCase {
+    const char* name;
+    const char* fileName;      // the copy of sleep
+    const char* firstArgument; // what the process list shows as its command line
+};
+
+class RunningGameScan : public testing::TestWithParam<ProcessCase> {};
+
+TEST_P(RunningGameScan, seesTheGameWhileItRunsAndNotAfter) {
+    ProcessRunningGame scan;
+    if (scan.isRunning()) {
+        GTEST_SKIP() << "a game process runs on this machine";
+    }
+    const std::filesystem::path sleep = sleepProgram();
+    ASSERT_FALSE(sleep.empty());
+    test::TempDir dir;
+    const std::filesystem::path program = dir.file(GetParam().fileName);
+    std::filesystem::copy_file(sleep, program);
+    ChildProcess child(program, GetParam().firstArgument);
+    ASSERT_TRUE(child.started());
+    EXPECT_TRUE(scan.isRunning());
+    child.stop();
+    EXPECT_FALSE(scan.isRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Processes, RunningGameScan,
+    testing::Values(
+        // Natively: the process's own name.
+        ProcessCase{"nativeByName", "hl_linux", "hl_linux"},
+        // Started through a link or a script with another first argument: still its name.
+        ProcessCase{"nativeWithOtherArgument", "hl_linux", "game"},
+        // Under Wine the process is the loader; its first argument is the Windows program.
+        ProcessCase{"wineByCommandLine", "wine64-preloader", "Z:\\Spiele\\Half-Life\\hl.exe"},
+        ProcessCase{"wineCstrike", "wine-preloader", "C:\\Half-Life\\cstrike.exe"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#endif
+
+} // namespace
+} // namespace velmorax
