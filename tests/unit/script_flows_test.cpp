@@ -327,5 +327,48 @@ INSTANTIATE_TEST_SUITE_P(
                                      "velmnam1.cfg"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// After a write that succeeded, the window is told what was saved: the keys, what they do now,
+// and the files written.
+TEST(ScriptFlows, savedWritesTellTheWindowWhatWasSaved) {
+    const struct {
+        std::function<Outcome(const ScriptServices&)> click;
+        const char* notice;
+    } rows[] = {
+        {movement("F", Movement::ToggleDuck), "Gespeichert: F → ducking (config.cfg)"},
+        {volumePair("KP_PLUS", "KP_MINUS"),
+         "Gespeichert: KP_PLUS → volup, KP_MINUS → voldown (config.cfg)"},
+        {quietAttack("MOUSE1"), "Gespeichert: MOUSE1 → +schuss (config.cfg)"},
+        {nameScript(names(kThreeNames, 3, "F5", "F6")),
+         "Gespeichert: F5 → nametg, F6 → OK (config.cfg, velmnam.cfg)"},
+    };
+    for (const auto& row : rows) {
+        GameDir game;
+        ScriptedPrompts prompts;
+        FakeRunningGame noGame;
+        std::vector<std::string> notices;
+        prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+        EXPECT_EQ(row.click({game.state, prompts, noGame,
+                             [&notices](const std::string& text) { notices.push_back(text); }}),
+                  Outcome::Generated);
+        EXPECT_EQ(notices, std::vector<std::string>{row.notice});
+    }
+}
+
+TEST(ScriptFlows, aFailedWriteTellsNothing) {
+    TempDir dir;
+    RunState state;
+    state.gameDir = dir.dirText() + "fehlt" + kSeparator;
+    ScriptedPrompts prompts;
+    FakeRunningGame noGame;
+    bool told = false;
+    prompts.expect(messages::kConfirmGenerate, Answer::Yes)
+        .expect(writeFailedMessage(state.gameFile("config.cfg")));
+    EXPECT_EQ(
+        generateMovement({state, prompts, noGame, [&told](const std::string&) { told = true; }},
+                         {"f", Movement::ToggleDuck}),
+        Outcome::WriteFailed);
+    EXPECT_FALSE(told);
+}
+
 } // namespace
 } // namespace velmorax
