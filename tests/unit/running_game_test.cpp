@@ -133,42 +133,37 @@ std::filesystem::path sleepProgram() {
     return {};
 }
 
-struct ProcessCase {
-    const char* name;
-    const char* fileName;      // the copy of sleep
-    const char* firstArgument; // what the process list shows as its command line
-};
-
-class RunningGameScan : public testing::TestWithParam<ProcessCase> {};
-
-TEST_P(RunningGameScan, seesTheGameWhileItRunsAndNotAfter) {
+// One test for all processes, so that no two of them run at once: each checks that the game
+// is gone again after its process has ended.
+TEST(RunningGameScan, seesTheGameWhileItRunsAndNotAfter) {
+    const struct {
+        const char* fileName;      // the copy of sleep
+        const char* firstArgument; // what the process list shows as its command line
+    } rows[] = {
+        // Natively: the process's own name, also when started with another first argument.
+        {"hl_linux", "hl_linux"},
+        {"hl_linux", "game"},
+        // Under Wine the process is the loader; its first argument is the Windows program.
+        {"wine64-preloader", "Z:\\Spiele\\Half-Life\\hl.exe"},
+        {"wine-preloader", "C:\\Half-Life\\cstrike.exe"},
+    };
     ProcessRunningGame scan;
     if (scan.isRunning()) {
         GTEST_SKIP() << "a game process runs on this machine";
     }
     const std::filesystem::path sleep = sleepProgram();
     ASSERT_FALSE(sleep.empty());
-    test::TempDir dir;
-    const std::filesystem::path program = dir.file(GetParam().fileName);
-    std::filesystem::copy_file(sleep, program);
-    ChildProcess child(program, GetParam().firstArgument);
-    ASSERT_TRUE(child.started());
-    EXPECT_TRUE(scan.isRunning());
-    child.stop();
-    EXPECT_FALSE(scan.isRunning());
+    for (const auto& row : rows) {
+        test::TempDir dir;
+        const std::filesystem::path program = dir.file(row.fileName);
+        std::filesystem::copy_file(sleep, program);
+        ChildProcess child(program, row.firstArgument);
+        ASSERT_TRUE(child.started()) << row.firstArgument;
+        EXPECT_TRUE(scan.isRunning()) << row.firstArgument;
+        child.stop();
+        EXPECT_FALSE(scan.isRunning()) << row.firstArgument;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Processes, RunningGameScan,
-    testing::Values(
-        // Natively: the process's own name.
-        ProcessCase{"nativeByName", "hl_linux", "hl_linux"},
-        // Started through a link or a script with another first argument: still its name.
-        ProcessCase{"nativeWithOtherArgument", "hl_linux", "game"},
-        // Under Wine the process is the loader; its first argument is the Windows program.
-        ProcessCase{"wineByCommandLine", "wine64-preloader", "Z:\\Spiele\\Half-Life\\hl.exe"},
-        ProcessCase{"wineCstrike", "wine-preloader", "C:\\Half-Life\\cstrike.exe"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 #endif
 
