@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace velmorax {
@@ -58,11 +59,19 @@ QBoxLayout* GeneratorWindow::buttonRow() {
 }
 
 void GeneratorWindow::onOk() {
-    const GeneratorServices flowServices{m_services.state, m_services.prompts, m_services.launcher,
-                                         m_services.runningGame, m_notice->receiver()};
-    if (generate(flowServices) == GeneratorOutcome::Launched) {
-        resetKeyBoxes({m_keyBox});
-    }
+    // The key box goes back to "nichts" only once the helper has written the script, so that a
+    // failed helper leaves the key for another try. A key typed meanwhile stays.
+    const QString sentKey = m_keyBox->text();
+    const SavedNotice showNotice = m_notice->receiver();
+    const auto saved = [window = QPointer<GeneratorWindow>(this), sentKey,
+                        showNotice](const std::string& notice) {
+        if (window && window->m_keyBox->text() == sentKey) {
+            resetKeyBoxes({window->m_keyBox});
+        }
+        showNotice(notice);
+    };
+    generate(
+        {m_services.state, m_services.prompts, m_services.launcher, m_services.runningGame, saved});
 }
 
 } // namespace velmorax

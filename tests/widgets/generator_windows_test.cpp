@@ -196,7 +196,7 @@ TEST_F(ChatWindowTest, aGeneratorThatCannotStartLeavesTheKeyBox) {
 }
 
 // The helper's end reaches the window: a failure as an error box with the helper's own line,
-// a success as the notice; the key box is reset once the helper has started.
+// keeping the key; a success as the notice, with the key box back to "nichts".
 TEST_F(ChatWindowTest, theHelpersEndIsShownInTheWindow) {
     fixture.launcher.exitAtOnce.reset();
     child<QLineEdit>(*window, "text")->setText(QStringLiteral("gg"));
@@ -206,10 +206,11 @@ TEST_F(ChatWindowTest, theHelpersEndIsShownInTheWindow) {
         typeKey(*window, "F5");
         fixture.prompts.expect(messages::kConfirmGenerate, Answer::Yes);
         click(*window, "ok");
-        EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
+        EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
         EXPECT_EQ(notice->text(), QString());
         if (succeeds) {
             fixture.launcher.calls.back().finished({true, ""});
+            EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
             EXPECT_EQ(notice->text(),
                       QStringLiteral("Gespeichert: F5 → gruss (config.cfg, velmscripts.cfg)"));
         } else {
@@ -217,6 +218,7 @@ TEST_F(ChatWindowTest, theHelpersEndIsShownInTheWindow) {
                                     "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
             fixture.launcher.calls.back().finished(
                 {false, "Chatscript.sub: Die Chatzeile ist leer.\n"});
+            EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
             EXPECT_EQ(notice->text(), QString());
         }
     }
