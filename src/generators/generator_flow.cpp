@@ -13,13 +13,15 @@ GeneratorOutcome launchGenerator(const GeneratorServices& services, const Helper
     if (!mayWriteGameFiles(services.runningGame, services.prompts)) {
         return GeneratorOutcome::Stopped;
     }
-    const auto succeeded = [saved = services.saved, work] {
-        if (saved) {
+    const auto ended = [saved = services.saved, failed = services.failed, work](bool succeeded) {
+        if (succeeded && saved) {
             saved(savedNotice(keyAndCommand(work.key, work.what), work.files));
+        } else if (!succeeded && failed) {
+            failed();
         }
     };
     if (!launchHelperAndReport(services.launcher, services.prompts, call, services.state.workingDir,
-                               succeeded)) {
+                               ended)) {
         return GeneratorOutcome::Stopped;
     }
     return GeneratorOutcome::Launched;

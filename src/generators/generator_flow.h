@@ -7,6 +7,7 @@
 #include "platform/running_game.h"
 #include "scripts/script_conventions.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ struct GeneratorServices {
     RunningGame& runningGame;
     // Told what the helper saved once it has ended well.
     SavedNotice saved = {};
+    // Told when the helper has ended with an error, after the player has seen it.
+    std::function<void()> failed = {};
 };
 
 // The key check of a generator window: the key warning for "nichts", then the refusal of a

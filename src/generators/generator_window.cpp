@@ -2,6 +2,7 @@
 
 #include "ui/button_roles.h"
 #include "ui/key_box.h"
+#include "ui/qt_text.h"
 #include "ui/saved_notice_label.h"
 #include "ui/window_parts.h"
 
@@ -59,19 +60,17 @@ QBoxLayout* GeneratorWindow::buttonRow() {
 }
 
 void GeneratorWindow::onOk() {
-    // The key box goes back to "nichts" only once the helper has written the script, so that a
-    // failed helper leaves the key for another try. A key typed meanwhile stays.
-    const QString sentKey = m_keyBox->text();
-    const SavedNotice showNotice = m_notice->receiver();
-    const auto saved = [window = QPointer<GeneratorWindow>(this), sentKey,
-                        showNotice](const std::string& notice) {
-        if (window && window->m_keyBox->text() == sentKey) {
-            resetKeyBoxes({window->m_keyBox});
+    // A helper that fails gives the key back for another try, unless a key was chosen since.
+    const auto giveKeyBack = [window = QPointer<GeneratorWindow>(this),
+                              sentKey = m_keyBox->text()] {
+        if (window && window->m_keyBox->text() == toQString(kNothing)) {
+            window->m_keyBox->setText(sentKey);
         }
-        showNotice(notice);
     };
-    generate(
-        {m_services.state, m_services.prompts, m_services.launcher, m_services.runningGame, saved});
+    if (generate({m_services.state, m_services.prompts, m_services.launcher, m_services.runningGame,
+                  m_notice->receiver(), giveKeyBack}) == GeneratorOutcome::Launched) {
+        resetKeyBoxes({m_keyBox});
+    }
 }
 
 } // namespace velmorax

@@ -108,16 +108,17 @@ Message helperFailedMessage(const HelperCall& call, const ProgramExit& exit) {
 }
 
 bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCall& call,
-                           const std::string& workingDir, std::function<void()> succeeded) {
-    const bool started =
-        launchHelper(launcher, call, workingDir,
-                     [&prompts, call, succeeded = std::move(succeeded)](const ProgramExit& exit) {
-                         if (!exit.succeeded) {
-                             prompts.show(helperFailedMessage(call, exit));
-                         } else if (succeeded) {
-                             succeeded();
-                         }
-                     });
+                           const std::string& workingDir,
+                           std::function<void(bool succeeded)> ended) {
+    const auto report = [&prompts, call, ended = std::move(ended)](const ProgramExit& exit) {
+        if (!exit.succeeded) {
+            prompts.show(helperFailedMessage(call, exit));
+        }
+        if (ended) {
+            ended(exit.succeeded);
+        }
+    };
+    const bool started = launchHelper(launcher, call, workingDir, report);
     if (!started) {
         prompts.show(helperNotStartedMessage(call));
     }

@@ -68,8 +68,10 @@ Message helperNotStartedMessage(const HelperCall& call);
 Message helperFailedMessage(const HelperCall& call, const ProgramExit& exit);
 
 // Starts a helper. Tells the player when it cannot be started or when it fails, and calls
-// `succeeded` when it has ended well. Returns whether it started.
+// `ended` with whether it ended well, after the error box of a failure. Returns whether it
+// started.
 bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCall& call,
-                           const std::string& workingDir, std::function<void()> succeeded = {});
+                           const std::string& workingDir,
+                           std::function<void(bool succeeded)> ended = {});
 
 } // namespace velmorax

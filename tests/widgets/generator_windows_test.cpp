@@ -196,7 +196,7 @@ TEST_F(ChatWindowTest, aGeneratorThatCannotStartLeavesTheKeyBox) {
 }
 
 // The helper's end reaches the window: a failure as an error box with the helper's own line,
-// keeping the key; a success as the notice, with the key box back to "nichts".
+// and the key comes back into the key box; a success as the notice.
 TEST_F(ChatWindowTest, theHelpersEndIsShownInTheWindow) {
     fixture.launcher.exitAtOnce.reset();
     child<QLineEdit>(*window, "text")->setText(QStringLiteral("gg"));
@@ -206,7 +206,7 @@ TEST_F(ChatWindowTest, theHelpersEndIsShownInTheWindow) {
         typeKey(*window, "F5");
         fixture.prompts.expect(messages::kConfirmGenerate, Answer::Yes);
         click(*window, "ok");
-        EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
+        EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
         EXPECT_EQ(notice->text(), QString());
         if (succeeds) {
             fixture.launcher.calls.back().finished({true, ""});
