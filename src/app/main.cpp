@@ -23,10 +23,10 @@ int main(int argc, char* argv[]) {
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
     velmorax::ProcessRunningGame runningGame;
-    velmorax::KeyWindowCapture keyCapture(state, prompts);
+    velmorax::QtKeyCapture keyCapture(state, prompts);
 
-    velmorax::SystemInstallSource installSource;
-    velmorax::SystemDriveList driveList;
+    velmorax::QtInstallSource installSource;
+    velmorax::QtDriveList driveList;
     velmorax::QtGameDirWindows gameDirWindows(state, prompts, driveList);
     const auto locateGameDir = [&] {
         return velmorax::locateGameDir(state, prompts, launcher, installSource, gameDirWindows);

@@ -1,7 +1,7 @@
 #include "editor/editor_window.h"
 
 #include "platform/key_capture.h"
-#include "scripts/script_conventions.h"
+#include "scripts/messages.h"
 #include "ui/qt_text.h"
 #include "ui/saved_notice_label.h"
 #include "ui/window_set.h"
@@ -17,8 +17,6 @@
 namespace velmorax {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 // The document's text with every block and line break as LF. Unlike toPlainText(), this
 // keeps non-breaking spaces, which the code page can hold.
@@ -112,7 +110,7 @@ void EditorWindow::save() {
     if (m_editor.save(caption, toStdString(editorText(*m_text->document()))) ==
         SaveOutcome::Saved) {
         m_notice->showNotice(
-            toQString(savedNotice({}, editorFileName(*editorFileOfCaption(caption)))));
+            toQString(messages::savedNotice({}, editorFileName(*editorFileOfCaption(caption)))));
     }
 }
 
@@ -157,8 +155,8 @@ void EditorWindow::layoutTextBox() {
     // The rule works on the outer size, frame included where the window system has one.
     const QSize outer = frameGeometry().size();
     const TwipSize box =
-        editorTextBoxSize({outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel},
-                          {m_text->width() * kTwipsPerPixel, m_text->height() * kTwipsPerPixel});
+        editorTextBoxSize({pixelsToTwips(outer.width()), pixelsToTwips(outer.height())},
+                          {pixelsToTwips(m_text->width()), pixelsToTwips(m_text->height())});
     m_text->resize(twips(box.width), twips(box.height));
 }
 

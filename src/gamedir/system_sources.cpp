@@ -45,7 +45,7 @@ std::vector<std::filesystem::path> steamFolders() {
 
 } // namespace
 
-InstallInfo SystemInstallSource::read() {
+InstallInfo QtInstallSource::read() {
     InstallInfo info;
 #ifdef Q_OS_WIN
     const QString key = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Valve\\Half-Life");
@@ -58,7 +58,7 @@ InstallInfo SystemInstallSource::read() {
     return info;
 }
 
-std::vector<Drive> SystemDriveList::drives() {
+std::vector<Drive> QtDriveList::drives() {
     std::vector<Drive> drives;
 #ifdef Q_OS_WIN
     for (const QFileInfo& root : QDir::drives()) {

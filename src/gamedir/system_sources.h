@@ -7,13 +7,13 @@ namespace velmorax {
 
 // The game's install path: on Windows from the registry, else (and for Steam installs) from
 // the Steam library that holds the game.
-class SystemInstallSource final : public InstallSource {
+class QtInstallSource final : public InstallSource {
 public:
     InstallInfo read() override;
 };
 
 // The drives: on Windows the drive roots, elsewhere the mounted local file systems.
-class SystemDriveList final : public DriveList {
+class QtDriveList final : public DriveList {
 public:
     std::vector<Drive> drives() override;
 };

@@ -1,5 +1,6 @@
 #include "generators/generator_flow.h"
 
+#include "generators/messages.h"
 #include "scripts/script_conventions.h"
 
 namespace velmorax {
@@ -15,7 +16,7 @@ GeneratorOutcome launchGenerator(const GeneratorServices& services, const Helper
     }
     const auto ended = [saved = services.saved, failed = services.failed, work](bool succeeded) {
         if (succeeded && saved) {
-            saved(savedNotice(keyAndCommand(work.key, work.what), work.files));
+            saved(messages::savedNotice(messages::keyAndCommand(work.key, work.what), work.files));
         } else if (!succeeded && failed) {
             failed();
         }

@@ -1,5 +1,6 @@
 #include "generators/helper_call.h"
 
+#include "generators/messages.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -79,8 +80,6 @@ bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string&
 
 namespace {
 
-constexpr std::string_view kLaunchErrorTitle = "Fehler beim ausführen einer Datei";
-
 // The first line that holds more than blanks.
 std::string firstLine(std::string_view text) {
     std::string found;
@@ -94,25 +93,12 @@ std::string firstLine(std::string_view text) {
 
 } // namespace
 
-Message helperNotStartedMessage(const HelperCall& call) {
-    return {"Konnte Datei bin\\" + call.program + " nicht finden!", std::string(kLaunchErrorTitle),
-            Buttons::Ok, Icon::Error};
-}
-
-Message helperFailedMessage(const HelperCall& call, const ProgramExit& exit) {
-    std::string text = firstLine(exit.errorOutput);
-    if (text.empty()) {
-        text = "bin\\" + call.program + " wurde mit einem Fehler beendet.";
-    }
-    return {text, std::string(kLaunchErrorTitle), Buttons::Ok, Icon::Error};
-}
-
 bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCall& call,
                            const std::string& workingDir,
                            std::function<void(bool succeeded)> ended) {
     const auto report = [&prompts, call, ended = std::move(ended)](const ProgramExit& exit) {
         if (!exit.succeeded) {
-            prompts.show(helperFailedMessage(call, exit));
+            prompts.show(messages::helperFailedMessage(call.program, firstLine(exit.errorOutput)));
         }
         if (ended) {
             ended(exit.succeeded);
@@ -120,7 +106,7 @@ bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCal
     };
     const bool started = launchHelper(launcher, call, workingDir, report);
     if (!started) {
-        prompts.show(helperNotStartedMessage(call));
+        prompts.show(messages::helperNotStartedMessage(call.program));
     }
     return started;
 }

@@ -60,13 +60,6 @@ HelperCall otherCall(int action, const std::string& key);
 bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir,
                   ProgramFinished finished);
 
-// The message shown when a helper program cannot be started.
-Message helperNotStartedMessage(const HelperCall& call);
-
-// The message shown when a helper program ended with an error: the first line it wrote to
-// standard error, or a line of its own when it wrote none.
-Message helperFailedMessage(const HelperCall& call, const ProgramExit& exit);
-
 // Starts a helper. Tells the player when it cannot be started or when it fails, and calls
 // `ended` with whether it ended well, after the error box of a failure. Returns whether it
 // started.

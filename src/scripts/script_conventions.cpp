@@ -2,18 +2,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kConfirmGenerate{"Wollen sie wirklich das Skript generieren?",
-                               "Skript fertigstellen?", Buttons::YesNo, Icon::Question};
-const Message kGenerationCancelled{"Generierung wurde abgebrochen!", "Abbruch", Buttons::Ok,
-                                   Icon::Information};
-const Message kKeyMissing{
-    "Sie müssen noch eine Taste belegen, mit der sie das Skript ausführen wollen",
-    "Tastenbelegung fehlt", Buttons::Ok, Icon::Warning};
-const Message kQuoteRefused{"Tasten und Namen dürfen keine Anführungszeichen (\") enthalten!",
-                            "Ungültige Eingabe", Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 std::string bindLine(std::string_view key, std::string_view command) {
     std::string line = "bind \"";
     line.append(key).append("\" \"").append(command).append("\"");
@@ -52,32 +40,11 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
     return true;
 }
 
-std::string keyAndCommand(std::string_view key, std::string_view command) {
-    std::string text(key);
-    text.append(" → ").append(command);
-    return text;
-}
-
-std::string savedNotice(std::string_view what, std::string_view files) {
-    std::string text = "Gespeichert: ";
-    if (what.empty()) {
-        return text.append(files);
-    }
-    text.append(what).append(" (").append(files).append(")");
-    return text;
-}
-
-Message writeFailedMessage(std::string_view path) {
-    std::string text = "Konnte Datei ";
-    text.append(path).append(" nicht schreiben!");
-    return {text, "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error};
-}
-
 namespace {
 
 bool reportIfFailed(Prompts& prompts, const IoResult& result, const std::string& path) {
     if (!result) {
-        prompts.show(writeFailedMessage(path));
+        prompts.show(messages::writeFailedMessage(path));
     }
     return result.ok;
 }
@@ -106,13 +73,13 @@ Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<Key
     std::string what;
     for (const KeyCommand& bind : binds) {
         lines.push_back(bindLine(bind.key, bind.command));
-        what += (what.empty() ? "" : ", ") + keyAndCommand(bind.key, bind.command);
+        what += (what.empty() ? "" : ", ") + messages::keyAndCommand(bind.key, bind.command);
     }
     if (!appendBindLinesOrReport(services.state, services.prompts, lines)) {
         return Outcome::WriteFailed;
     }
     if (services.saved) {
-        services.saved(savedNotice(what, files));
+        services.saved(messages::savedNotice(what, files));
     }
     return Outcome::Generated;
 }

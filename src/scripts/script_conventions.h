@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/running_game.h"
 #include "platform/text_file.h"
+#include "scripts/messages.h"
 
 #include <functional>
 #include <initializer_list>
@@ -15,8 +17,6 @@ namespace velmorax {
 
 // The shared steps of every script window: bind lines, the question before generating, the
 // key check and the refusal of double quotes, which the game cannot escape.
-
-inline constexpr std::string_view kConfigFileName = "config.cfg";
 
 // bind "<key>" "<command>"
 std::string bindLine(std::string_view key, std::string_view command);
@@ -39,13 +39,6 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 // and the rest would run as commands. Returns true when none holds one.
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
 
-// "F → ducking": what a key does now.
-std::string keyAndCommand(std::string_view key, std::string_view command);
-
-// The short notice a window shows after it saved, for example
-// "Gespeichert: F → ducking (config.cfg)"; without `what` just "Gespeichert: config.cfg".
-std::string savedNotice(std::string_view what, std::string_view files);
-
 // Hands a window the notice of what was saved.
 using SavedNotice = std::function<void(const std::string&)>;
 
@@ -59,7 +52,6 @@ struct ScriptServices {
 };
 
 // The message for a file that could not be written.
-Message writeFailedMessage(std::string_view path);
 
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
@@ -86,12 +78,5 @@ Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<Key
 // shows the write-failure message and returns false.
 bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
-
-namespace messages {
-extern const Message kConfirmGenerate;
-extern const Message kGenerationCancelled;
-extern const Message kKeyMissing;
-extern const Message kQuoteRefused;
-} // namespace messages
 
 } // namespace velmorax

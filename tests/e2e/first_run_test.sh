@@ -36,7 +36,7 @@ start_app
 box=$(wait_window "Half-Life-Version: ")
 send_keys "$box" Return
 wait_file_contains "$WORK/started.log" "Setup.sub"
-main=$(wait_window "Velmorax")
+wait_window "Velmorax" >/dev/null
 [[ "$(cat "$WORK/velmorax.cfg")" == "$game"$'\r' ]] || fail "PathStore holds '$(cat "$WORK/velmorax.cfg")'"
 kill "$APP_PID"
 rm -rf "$WORK"

@@ -1,4 +1,5 @@
 #include "editor/editor.h"
+#include "editor/messages.h"
 #include "generators/buy_script.h"
 #include "generators/chat_script.h"
 #include "generators/other_script.h"
@@ -7,7 +8,6 @@
 #include "scripts/movement.h"
 #include "scripts/name_script.h"
 #include "scripts/volume.h"
-#include "support/editor_messages.h"
 #include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Outcome::Generated;
                      }},
         WritingClick{"editorConfig",
-                     {test::kEditorSaveQuestion},
+                     {messages::kEditorSaveQuestion},
                      [](RunningGameDir& run) {
                          ConfigEditor editor(run.state, run.prompts, run.game);
                          editor.load(EditorFile::Config);
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             "bind \"f\" \"x\"") == SaveOutcome::Saved;
                      }},
         WritingClick{"editorAutoexec",
-                     {test::kEditorSaveQuestion},
+                     {messages::kEditorSaveQuestion},
                      [](RunningGameDir& run) {
                          ConfigEditor editor(run.state, run.prompts, run.game);
                          editor.load(EditorFile::Autoexec);

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 #include "gamedir/locate_game_dir.h"
+#include "gamedir/messages.h"
+#include "generators/messages.h"
 #include "platform/paths.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
@@ -16,24 +18,13 @@ using test::TempDir;
 
 const std::string kSep(1, kSeparator);
 
-const Message kSearchQuestion{
-    "Konnte das Installationsverzeichnis nicht in der Registry finden\r"
-    "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
-    "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
-    "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",
-    "Suche in Festplattenverzeichnissen?", Buttons::YesNo, Icon::Question};
-const Message kNotFound{"Das Programm konnte leider ihr Counterstrikeverzeichnis nicht finden!\r"
-                        "Bitte suchen sie es von Hand heraus",
-                        "Konnte Verzeichnis nicht finden...", Buttons::Ok, Icon::Warning};
-const Message kNoDirectory{
-    "Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!", "Fehler",
-    Buttons::Ok, Icon::Error};
-const Message kSetupMissing{"Konnte Datei bin\\Setup.sub nicht finden!",
-                            "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
+using messages::kNoDirectory;
+using messages::kNotFound;
+using messages::kSearchQuestion;
+const Message kSetupMissing = messages::helperNotStartedMessage("Setup.sub");
 
 Message pathQuestion(const std::string& offered, const std::string& version) {
-    return {"Ist der Counterstrike-Installationspfad richtig?\r" + offered + "\r",
-            "Half-Life-Version: " + version, Buttons::YesNo, Icon::Question};
+    return messages::installPathQuestion(offered, version);
 }
 
 class FixedInstallSource final : public InstallSource {

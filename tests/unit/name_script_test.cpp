@@ -96,7 +96,7 @@ TEST(NameScript, aReadOnlyNameFileStopsBeforeTheCycleAndConfigCfg) {
     ScriptedPrompts prompts;
     test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
-        .expect(writeFailedMessage(state.gameFile("velmnam2.cfg")));
+        .expect(messages::writeFailedMessage(state.gameFile("velmnam2.cfg")));
     EXPECT_EQ(generateNameScript({state, prompts, noGame}, {kNames, 2, "F5", "F6"}),
               Outcome::WriteFailed);
     EXPECT_EQ(dir.read("velmnam2.cfg"), "name \"Alt\"\r\n");

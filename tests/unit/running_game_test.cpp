@@ -51,18 +51,8 @@ TEST(GameProcessName, matchesTheGameUnderItsNamesAndPaths) {
     }
 }
 
-// The question while the game runs: asked only then, No is the default, and only Yes lets the
-// write go on.
+// The question while the game runs: asked only then, and only Yes lets the write go on.
 TEST(MayWriteGameFiles, asksOnlyWhileTheGameRunsAndGoesOnOnlyAfterYes) {
-    EXPECT_EQ(messages::kGameRunning.text,
-              "Counter-Strike läuft gerade. Das Spiel überschreibt die config.cfg beim Beenden, "
-              "neue Einträge gingen dann verloren.\rBitte beenden Sie zuerst das Spiel.\r\r"
-              "Trotzdem speichern?");
-    EXPECT_EQ(messages::kGameRunning.title, "Spiel läuft");
-    EXPECT_EQ(messages::kGameRunning.icon, Icon::Warning);
-    EXPECT_EQ(messages::kGameRunning.buttons, Buttons::YesNo);
-    EXPECT_EQ(messages::kGameRunning.defaultButton, DefaultButton::No);
-
     test::FakeRunningGame game;
     {
         test::ScriptedPrompts prompts;

@@ -300,7 +300,7 @@ TEST_P(WriteFailure, readOnlyConfigCfgIsReportedAndKeptAsItWas) {
     std::filesystem::permissions(game.dir.file("config.cfg"), std::filesystem::perms::owner_read);
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
-        .expect(writeFailedMessage(game.state.gameFile("config.cfg")));
+        .expect(messages::writeFailedMessage(game.state.gameFile("config.cfg")));
     FakeRunningGame noGame;
     EXPECT_EQ(GetParam().click({game.state, prompts, noGame}), Outcome::WriteFailed);
     EXPECT_EQ(game.config(), kOldConfig);
@@ -312,7 +312,7 @@ TEST_P(WriteFailure, missingGameDirIsReported) {
     state.gameDir = dir.dirText() + "cstrike" + kSeparator;
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
-        .expect(writeFailedMessage(state.gameFile(GetParam().failingFile)));
+        .expect(messages::writeFailedMessage(state.gameFile(GetParam().failingFile)));
     FakeRunningGame noGame;
     EXPECT_EQ(GetParam().click({state, prompts, noGame}), Outcome::WriteFailed);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -362,7 +362,7 @@ TEST(ScriptFlows, aFailedWriteTellsNothing) {
     FakeRunningGame noGame;
     bool told = false;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
-        .expect(writeFailedMessage(state.gameFile("config.cfg")));
+        .expect(messages::writeFailedMessage(state.gameFile("config.cfg")));
     EXPECT_EQ(
         generateMovement({state, prompts, noGame, [&told](const std::string&) { told = true; }},
                          {"f", Movement::ToggleDuck}),
