@@ -70,6 +70,12 @@ EditorWindow::EditorWindow(WindowServices& services, QWidget* parent)
     // The notice of a save stands on the right of the menu bar, where it hides no text.
     m_notice = new SavedNoticeLabel(m_menuBar);
     m_notice->setContentsMargins(0, 0, twips(90), 0);
+    // The menu bar sizes its corner once, so the corner is made wide enough for the longest
+    // notice from the start.
+    m_notice->setMinimumWidth(
+        m_notice->fontMetrics().horizontalAdvance(
+            toQString(messages::savedNotice({}, editorFileName(EditorFile::Autoexec)))) +
+        twips(90));
     m_menuBar->setCornerWidget(m_notice, Qt::TopRightCorner);
 
     m_text = new QPlainTextEdit(this);

@@ -3,6 +3,7 @@
 #include "ui/qt_text.h"
 #include "ui/window_set.h"
 
+#include <QPainter>
 #include <QPointer>
 
 namespace velmorax {
@@ -11,14 +12,26 @@ SavedNoticeLabel::SavedNoticeLabel(QWidget* parent)
     : QLabel(parent) {
     setObjectName(QStringLiteral("gespeichert"));
     setMinimumHeight(fontMetrics().height());
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(kShownMs);
-    connect(&m_hideTimer, &QTimer::timeout, this, &QLabel::clear);
+    connect(&m_hideTimer, &QTimer::timeout, this, [this] {
+        clear();
+        setToolTip({});
+    });
 }
 
 void SavedNoticeLabel::showNotice(const QString& text) {
     setText(text);
+    setToolTip(text);
     m_hideTimer.start();
+}
+
+void SavedNoticeLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.drawText(area, static_cast<int>(alignment()),
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
 }
 
 SavedNotice SavedNoticeLabel::receiver() {

@@ -10,7 +10,8 @@ namespace velmorax {
 struct WindowServices;
 
 // A status line at the foot of a writing window: shows what was saved, for a few seconds,
-// without a click. It keeps its height while empty, so the window does not jump.
+// without a click. It keeps its size whatever it shows, so the window does not jump; a text
+// too long for it is shortened in the middle and shown whole in its tooltip.
 class SavedNoticeLabel final : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
     // A receiver for the flows. It may be called after the window has gone (a helper that ends
     // late); then it does nothing.
     SavedNotice receiver();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QTimer m_hideTimer;
