@@ -16,7 +16,7 @@ namespace velmorax {
 // What a generator window's OK click led to.
 enum class GeneratorOutcome {
     Stopped,          // a check failed, the player said No, or the helper did not start
-    Launched,         // the helper was started; once it has ended well, services.saved is told
+    Launched,         // the helper was started: the key box goes back to "nichts"
     OpenVolumeWindow, // the other-scripts window hands over to the volume window
 };
 

@@ -51,8 +51,6 @@ struct ScriptServices {
     SavedNotice saved = {};
 };
 
-// The message for a file that could not be written.
-
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
 enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
