@@ -108,6 +108,9 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
         m_prompts.show(messages::kEditorNotSaved);
         return SaveOutcome::NotSaved;
     }
+    if (!mayWriteGameFiles(m_runningGame, m_prompts)) {
+        return SaveOutcome::NotSaved;
+    }
     // The file keeps the code page it was loaded in; another file is written in the system's.
     const CodePage codePage = m_loadedFile == file ? m_loadedCodePage : systemCodePage();
     if (!replaceFile(pathFromUtf8(path), fileText, codePage)) {

@@ -13,6 +13,14 @@ std::string gameDirOf(const std::string& installPath) {
     return installPath + kSeparator + "cstrike" + kSeparator;
 }
 
+std::vector<std::string> gameDirsOf(const InstallInfo& install) {
+    std::vector<std::string> gameDirs{gameDirOf(install.installPath)};
+    for (const std::string& path : install.moreInstallPaths) {
+        gameDirs.push_back(gameDirOf(path));
+    }
+    return gameDirs;
+}
+
 } // namespace
 
 bool locateGameDir(RunState& state, Prompts& prompts, Launcher& launcher,
@@ -21,12 +29,16 @@ bool locateGameDir(RunState& state, Prompts& prompts, Launcher& launcher,
 
     const InstallInfo install = installSource.read();
     Answer offered = Answer::No;
-    if (!install.installPath.empty()) {
+    if (!install.moreInstallPaths.empty()) {
+        windows.showInstallChoice(gameDirsOf(install));
+    } else if (!install.installPath.empty()) {
         offered = prompts.show(messages::installPathQuestion(gameDirOf(install.installPath),
                                                              install.installedVersion));
     }
     if (offered == Answer::Yes) {
         state.gameDir = gameDirOf(install.installPath);
+    } else if (state.gameDir != kNothing) {
+        // Picked in the choice among several installs; its Abbruch goes on to the search.
     } else if (prompts.show(messages::kSearchQuestion) == Answer::Yes) {
         windows.showDriveSearch();
         if (state.gameDir == kNothing) {

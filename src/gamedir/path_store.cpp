@@ -1,7 +1,6 @@
 #include "gamedir/path_store.h"
 
 #include "generators/helper_call.h"
-#include "generators/messages.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -56,10 +55,7 @@ bool writePathStore(const RunState& state) {
 }
 
 void runSetup(const RunState& state, Prompts& prompts, Launcher& launcher) {
-    const HelperCall call = setupCall();
-    if (!launchHelper(launcher, call, state.workingDir)) {
-        prompts.show(messages::helperNotStartedMessage(call.program));
-    }
+    launchHelperAndReport(launcher, prompts, setupCall(), state.workingDir);
 }
 
 } // namespace velmorax

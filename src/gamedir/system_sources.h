@@ -6,7 +6,8 @@
 namespace velmorax {
 
 // The game's install path: on Windows from the registry, else (and for Steam installs) from
-// the Steam library that holds the game.
+// the Steam libraries that hold the game, or from the Wine prefix. Every install found is
+// reported, so that the player can choose.
 class QtInstallSource final : public InstallSource {
 public:
     InstallInfo read() override;

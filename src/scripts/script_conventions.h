@@ -3,9 +3,11 @@
 #include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "platform/text_file.h"
 #include "scripts/messages.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,6 +44,18 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
 // Returns true when all are fine.
 bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> keys);
 
+// Hands a window the notice of what was saved.
+using SavedNotice = std::function<void(const std::string&)>;
+
+// What the flows of the script windows are given.
+struct ScriptServices {
+    const RunState& state;
+    Prompts& prompts;
+    RunningGame& runningGame;
+    // Told what was saved after a write that succeeded.
+    SavedNotice saved = {};
+};
+
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
 enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
@@ -50,6 +64,18 @@ enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
 // returns false.
 bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
                              const std::vector<std::string>& bindLines);
+
+// One bind: a key and the command it runs.
+struct KeyCommand {
+    std::string_view key;
+    std::string_view command;
+};
+
+// Appends the binds to config.cfg. When that fails, shows the write-failure message and returns
+// WriteFailed; otherwise hands the notice of what was saved, naming `files`, to
+// services.saved and returns Generated.
+Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<KeyCommand>& binds,
+                           std::string_view files = kConfigFileName);
 
 // Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
 // shows the write-failure message and returns false. A line longer than the console takes is

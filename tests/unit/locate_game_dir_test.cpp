@@ -40,9 +40,15 @@ public:
         : m_state(state) {}
     void showDriveSearch() override { show("suche", searchFinds); }
     void showDirectoryChoice() override { show("verzeichnis", choiceGives); }
+    void showInstallChoice(const std::vector<std::string>& gameDirs) override {
+        offered = gameDirs;
+        show("spielverzeichnisse", installPicked);
+    }
 
     std::string searchFinds;
     std::string choiceGives;
+    std::string installPicked;
+    std::vector<std::string> offered;
     std::vector<std::string> shown;
 
 private:
@@ -197,6 +203,40 @@ INSTANTIATE_TEST_SUITE_P(Paths, LocateGameDirFlow, testing::ValuesIn(kFlowCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 class LocateGameDirEdges : public LocateGameDirFlow {};
+
+// Two installs found (two libraries, or Steam and its Flatpak): the choice replaces the question.
+struct SeveralInstalls : LocateGameDirFlow {
+    SeveralInstalls() {
+        installSource.info = {.installPath = kSep + "steam" + kSep + "Half-Life",
+                              .installedVersion = "",
+                              .moreInstallPaths = {kSep + "flatpak" + kSep + "Half-Life"}};
+    }
+    const std::string steamDir = kSep + "steam" + kSep + "Half-Life" + kSep + "cstrike" + kSep;
+    const std::string flatpakDir = kSep + "flatpak" + kSep + "Half-Life" + kSep + "cstrike" + kSep;
+};
+
+TEST_F(SeveralInstalls, thePickedOneIsStoredWithoutAQuestion) {
+    windows.installPicked = flatpakDir;
+    EXPECT_TRUE(locateGameDir(state, prompts, launcher, installSource, windows));
+    EXPECT_EQ(windows.offered, (std::vector{steamDir, flatpakDir}));
+    EXPECT_EQ(windows.shown, std::vector<std::string>{"spielverzeichnisse"});
+    EXPECT_EQ(work.read("velmorax.cfg"), flatpakDir + "\r\n");
+}
+
+TEST_F(SeveralInstalls, abbruchGoesOnToTheDriveSearchQuestion) {
+    windows.searchFinds = kGame;
+    prompts.expect(kSearchQuestion, Answer::Yes);
+    EXPECT_TRUE(locateGameDir(state, prompts, launcher, installSource, windows));
+    EXPECT_EQ(windows.shown, (std::vector<std::string>{"spielverzeichnisse", "suche"}));
+    EXPECT_EQ(work.read("velmorax.cfg"), kGame + "\r\n");
+}
+
+TEST_F(SeveralInstalls, abbruchAndEverythingDeclinedEndsTheRun) {
+    prompts.expect(kSearchQuestion, Answer::No).expect(kNoDirectory);
+    EXPECT_FALSE(locateGameDir(state, prompts, launcher, installSource, windows));
+    EXPECT_EQ(windows.shown, (std::vector<std::string>{"spielverzeichnisse", "verzeichnis"}));
+    EXPECT_FALSE(work.exists("velmorax.cfg"));
+}
 
 TEST_F(LocateGameDirEdges, pathStoreThatCannotBeWrittenStillRunsSetup) {
     state.workingDir = work.dirText() + "missing" + kSep;
