@@ -337,6 +337,34 @@
         <source>Galil (Terror)</source>
         <translation>Galil (T)</translation>
     </message>
+    <message>
+        <source>Zeile %1 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen Befehl ausführen.<byte value="xd"/>Bitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.</source>
+        <translation>Line %1 is longer than 1023 characters. The game would run the rest of the line as a command of its own.<byte value="xd"/>Please shorten the line. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Zeile zu lang</source>
+        <translation>Line too long</translation>
+    </message>
+    <message>
+        <source>bin\%1 wurde mit einem Fehler beendet.</source>
+        <translation>bin\%1 ended with an error.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike läuft gerade. Das Spiel überschreibt die config.cfg beim Beenden, neue Einträge gingen dann verloren.<byte value="xd"/>Bitte beenden Sie zuerst das Spiel.<byte value="xd"/><byte value="xd"/>Trotzdem speichern?</source>
+        <translation>Counter-Strike is running. The game overwrites config.cfg when it quits, and new entries would be lost.<byte value="xd"/>Please quit the game first.<byte value="xd"/><byte value="xd"/>Save anyway?</translation>
+    </message>
+    <message>
+        <source>Spiel läuft</source>
+        <translation>Game running</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Tastennamen dürfen höchstens 32 Zeichen lang sein!</source>
+        <translation>Key names may be at most 32 characters long!</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompts</name>

@@ -8,6 +8,7 @@
 #include "platform/qt_launcher.h"
 #include "platform/qt_prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "ui/language.h"
 #include "ui/qt_text.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     velmorax::useLanguage(state.language);
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
+    velmorax::ProcessRunningGame runningGame;
     velmorax::QtKeyCapture keyCapture(state, prompts);
 
     velmorax::QtInstallSource installSource;
@@ -40,7 +42,7 @@ int main(int argc, char* argv[]) {
     if (!startup.showMainWindow) {
         return 0;
     }
-    velmorax::MainWindow mainWindow(state, prompts, launcher, keyCapture);
+    velmorax::MainWindow mainWindow(state, prompts, launcher, keyCapture, runningGame);
     mainWindow.setWindowTitle(velmorax::toQString(startup.caption));
     mainWindow.show();
     return QApplication::exec();

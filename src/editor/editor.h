@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/code_page.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 
 #include <optional>
 #include <string>
@@ -49,15 +51,19 @@ TwipSize editorTextBoxSize(TwipSize outer, TwipSize current);
 // loaded, so that a save notices changes made meanwhile (binds appended by a script window).
 class ConfigEditor {
 public:
-    ConfigEditor(const RunState& state, Prompts& prompts)
+    ConfigEditor(const RunState& state, Prompts& prompts, RunningGame& runningGame)
         : m_state(state)
-        , m_prompts(prompts) {}
+        , m_prompts(prompts)
+        , m_runningGame(runningGame) {}
 
     // The text to show for a file of the game directory. A missing or unreadable file shows
-    // an empty text, so that saving creates it.
+    // an empty text, so that saving creates it. A file that is not valid UTF-8 on a UTF-8
+    // system is read as Windows-1252, and saved back that way.
     std::string load(EditorFile file);
 
-    // Saves the text to the file the caption names, after the player's Yes.
+    // Saves the text to the file the caption names, after the player's Yes, and while the game
+    // runs after a second Yes. A line the game would cut (over 1023 characters) is refused with
+    // a message naming it.
     SaveOutcome save(std::string_view caption, std::string_view editorText);
 
 private:
@@ -65,8 +71,10 @@ private:
 
     const RunState& m_state;
     Prompts& m_prompts;
+    RunningGame& m_runningGame;
     std::optional<EditorFile> m_loadedFile;
     std::optional<std::string> m_loadedBytes; // nothing when the file could not be read
+    CodePage m_loadedCodePage = systemCodePage();
 };
 
 } // namespace velmorax

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 namespace velmorax {
 
 class KeyCapture;
+class SavedNoticeLabel;
 struct WindowServices;
 
 // The editor "editor": shows config.cfg or autoexec.cfg of the game directory in the text box
@@ -41,6 +42,7 @@ private:
     ConfigEditor m_editor;
     QMenuBar* m_menuBar;
     QPlainTextEdit* m_text;
+    SavedNoticeLabel* m_notice;
 };
 
 } // namespace velmorax

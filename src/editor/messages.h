@@ -2,6 +2,8 @@
 
 #include "platform/prompts.h"
 
+#include <string>
+
 // Every message the editor shows, in one place; the tests import them.
 namespace velmorax::messages {
 
@@ -22,5 +24,16 @@ inline const Message kEditorChangedQuestion{
 inline const Message kEditorSaveFailed{
     VELMORAX_TR_NOOP("Message", "Konfigurationsdatei konnte nicht gespeichert werden!"),
     VELMORAX_TR_NOOP("Message", "Fehler beim Speichern"), Buttons::Ok, Icon::Error};
+
+// A line the game would cut: the rest would run as a command of its own.
+inline Message editorLineTooLong(std::size_t lineNumber) {
+    return withParts(
+        {VELMORAX_TR_NOOP(
+             "Message", "Zeile %1 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile "
+                        "als eigenen Befehl ausführen.\rBitte kürzen Sie die Zeile. Die Datei "
+                        "wurde nicht gespeichert."),
+         VELMORAX_TR_NOOP("Message", "Zeile zu lang"), Buttons::Ok, Icon::Warning},
+        {std::to_string(lineNumber)});
+}
 
 } // namespace velmorax::messages

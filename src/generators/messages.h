@@ -30,4 +30,16 @@ inline Message helperNotStartedMessage(const std::string& program) {
                      {program});
 }
 
+// A helper program ended with an error. `line` is the first line it wrote to its standard
+// error; a helper that wrote none is named instead.
+inline Message helperFailedMessage(const std::string& program, const std::string& line) {
+    // The helper's own line is shown as it wrote it, in the language it was started with.
+    return withParts({line.empty()
+                          ? VELMORAX_TR_NOOP("Message", "bin\\%1 wurde mit einem Fehler beendet.")
+                          : "%2",
+                      VELMORAX_TR_NOOP("Message", "Fehler beim ausführen einer Datei"), Buttons::Ok,
+                      Icon::Error},
+                     {program, line});
+}
+
 } // namespace velmorax::messages

@@ -17,13 +17,29 @@ std::string fillParts(std::string_view textTemplate, const std::vector<std::stri
     return text;
 }
 
+std::optional<std::string> partOf(std::string_view singlePartTemplate, std::string_view text) {
+    const std::size_t at = singlePartTemplate.find("%1");
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view before = singlePartTemplate.substr(0, at);
+    const std::string_view after = singlePartTemplate.substr(at + 2);
+    if (text.size() < before.size() + after.size() || !text.starts_with(before) ||
+        !text.ends_with(after)) {
+        return std::nullopt;
+    }
+    return std::string(text.substr(before.size(), text.size() - before.size() - after.size()));
+}
+
 std::string TextPiece::filled() const {
     return fillParts(textTemplate, parts);
 }
 
 Message withParts(const Message& templates, const std::vector<std::string>& parts) {
-    return composedMessage({{templates.text, parts}}, {templates.title, parts}, templates.buttons,
-                           templates.icon);
+    Message message = composedMessage({{templates.text, parts}}, {templates.title, parts},
+                                      templates.buttons, templates.icon);
+    message.defaultButton = templates.defaultButton;
+    return message;
 }
 
 Message composedMessage(std::vector<TextPiece> textPieces, TextPiece title, Buttons buttons,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace velmorax {
 enum class Buttons { Ok, YesNo };
 enum class Icon { None, Warning, Question, Information, Error };
 enum class Answer { Ok, Yes, No };
+// Which button Enter presses in a Yes/No box.
+enum class DefaultButton { Yes, No };
 
 // The translation context of the texts that the core shows through Prompts.
 inline constexpr const char* kMessageContext = "Message";
@@ -36,6 +39,7 @@ struct Message {
     std::string title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    DefaultButton defaultButton = DefaultButton::Yes;
     // A text or title with parts keeps the pieces it was made of, so that the user interface
     // can translate them; empty for a fixed text, which is translated whole. See withParts and
     // composedMessage.
@@ -45,13 +49,17 @@ struct Message {
     // Two messages are the same when they show the same.
     bool operator==(const Message& other) const {
         return text == other.text && title == other.title && buttons == other.buttons &&
-               icon == other.icon;
+               icon == other.icon && defaultButton == other.defaultButton;
     }
 };
 
 // Puts the parts into a template: %1 is the first part, up to %9. One pass, so a part that
 // itself holds "%2" stays as it is.
 std::string fillParts(std::string_view textTemplate, const std::vector<std::string>& parts);
+
+// The part of a text made from a template with one part, %1: what stands where the template
+// has %1. None when the text does not fit the template.
+std::optional<std::string> partOf(std::string_view singlePartTemplate, std::string_view text);
 
 // A message whose text and title are templates with parts: both are filled in, and the
 // templates and parts are kept for the translation. Text and title share the parts.

@@ -42,7 +42,7 @@ Answer QtPrompts::show(const Message& message) {
             box.addButton(QCoreApplication::translate("QtPrompts", "Ja"), QMessageBox::YesRole);
         QPushButton* no =
             box.addButton(QCoreApplication::translate("QtPrompts", "Nein"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
+        box.setDefaultButton(message.defaultButton == DefaultButton::No ? no : yes);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? Answer::Yes : Answer::No;

@@ -45,4 +45,29 @@ inline Message writeFailedMessage(std::string_view path) {
                      {std::string(path)});
 }
 
+// "F → ducking": what a key does now.
+inline std::string keyAndCommand(std::string_view key, std::string_view command) {
+    std::string text(key);
+    text.append(" → ").append(command);
+    return text;
+}
+
+// The notice's template: the user interface shows it translated (SavedNoticeLabel).
+inline constexpr const char* kSavedNoticeTemplate = VELMORAX_TR_NOOP("Message", "Gespeichert: %1");
+
+// The short notice a window shows after it saved, for example
+// "Gespeichert: F → ducking (config.cfg)"; without `what` just "Gespeichert: config.cfg".
+inline std::string savedNotice(std::string_view what, std::string_view files) {
+    std::string saved(files);
+    if (!what.empty()) {
+        saved = std::string(what).append(" (").append(files).append(")");
+    }
+    return fillParts(kSavedNoticeTemplate, {saved});
+}
+
+// No key name of the game is longer.
+inline const Message kKeyTooLong{
+    VELMORAX_TR_NOOP("Message", "Tastennamen dürfen höchstens 32 Zeichen lang sein!"),
+    VELMORAX_TR_NOOP("Message", "Ungültige Eingabe"), Buttons::Ok, Icon::Warning};
+
 } // namespace velmorax::messages

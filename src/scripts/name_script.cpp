@@ -1,5 +1,7 @@
 #include "scripts/name_script.h"
 
+#include "scripts/game_text.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -19,11 +21,18 @@ std::string nameFileName(int number) {
 
 namespace {
 
+// A name as the game takes it: cut at 31 characters, control characters as blanks.
+std::string gameName(const std::string& name) {
+    return blankControls(firstCharacters(name, kMaxName));
+}
+
 // The name as it is echoed inside an alias body. The game splits a running alias at every
-// semicolon, so one in the name would start a command of its own; a comma reads the same.
-std::string echoedName(std::string name) {
-    std::replace(name.begin(), name.end(), ';', ',');
-    return name;
+// semicolon, so one in the name would start a command of its own; a comma reads the same. A
+// "//" would begin a comment that cuts the rest of the echo.
+std::string echoedName(const std::string& name) {
+    std::string echoed = breakComments(gameName(name));
+    std::replace(echoed.begin(), echoed.end(), ';', ',');
+    return echoed;
 }
 
 } // namespace
@@ -48,11 +57,11 @@ std::vector<std::string> nameCycleLines(const NameScriptEntries& entries, Langua
 }
 
 std::string nameFileLine(const std::string& name) {
-    return "name \"" + name + "\"";
+    return "name \"" + gameName(name) + "\"";
 }
 
-Outcome generateNameScript(const RunState& state, Prompts& prompts,
-                           const NameScriptEntries& entries) {
+Outcome generateNameScript(const ScriptServices& services, const NameScriptEntries& entries) {
+    Prompts& prompts = services.prompts;
     for (int k = 1; k <= entries.count; ++k) {
         const std::string& name = entries.names[k - 1];
         if (name.empty() || name == initialName(k)) {
@@ -69,14 +78,16 @@ Outcome generateNameScript(const RunState& state, Prompts& prompts,
             return Outcome::Refused;
         }
     }
-    if (!refuseQuotes(prompts, {entries.switchKey, entries.applyKey})) {
+    if (!refuseBadKeys(prompts, {entries.switchKey, entries.applyKey})) {
         return Outcome::Refused;
     }
-    return writeNameScript(state, prompts, entries);
+    return writeNameScript(services, entries);
 }
 
-Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScriptEntries& entries) {
-    if (!confirmGenerate(prompts)) {
+Outcome writeNameScript(const ScriptServices& services, const NameScriptEntries& entries) {
+    const RunState& state = services.state;
+    Prompts& prompts = services.prompts;
+    if (!confirmGenerate(prompts) || !mayWriteGameFiles(services.runningGame, prompts)) {
         return Outcome::Cancelled;
     }
     // The files that velmnam.cfg refers to come first, so that it never points at a file that
@@ -91,12 +102,8 @@ Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScrip
                                  nameCycleLines(entries, state.language))) {
         return Outcome::WriteFailed;
     }
-    if (!appendBindLinesOrReport(
-            state, prompts,
-            {bindLine(entries.switchKey, "nametg"), bindLine(entries.applyKey, "OK")})) {
-        return Outcome::WriteFailed;
-    }
-    return Outcome::Generated;
+    return appendBindsAndTell(services, {{entries.switchKey, "nametg"}, {entries.applyKey, "OK"}},
+                              "config.cfg, " + nameCycleFileName());
 }
 
 } // namespace velmorax

@@ -3,9 +3,11 @@
 #include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "platform/text_file.h"
 #include "scripts/messages.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,10 +18,11 @@ namespace velmorax {
 // The shared steps of every script window: bind lines, the question before generating, the
 // key check and the refusal of double quotes, which the game cannot escape.
 
-// bind "<key>" "<command>"
+// bind "<key>" "<command>", control characters turned into blanks.
 std::string bindLine(std::string_view key, std::string_view command);
 
 // Appends one empty line and the bind lines to config.cfg in the game directory, in one write.
+// A line longer than the console takes is refused and nothing is written.
 IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines);
 
 // True when a key box holds a key: anything but exactly "nichts".
@@ -37,7 +40,21 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 // and the rest would run as commands. Returns true when none holds one.
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
 
-// The message for a file that could not be written.
+// Refuses key boxes that hold a double quote or are longer than any key name of the game.
+// Returns true when all are fine.
+bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> keys);
+
+// Hands a window the notice of what was saved.
+using SavedNotice = std::function<void(const std::string&)>;
+
+// What the flows of the script windows are given.
+struct ScriptServices {
+    const RunState& state;
+    Prompts& prompts;
+    RunningGame& runningGame;
+    // Told what was saved after a write that succeeded.
+    SavedNotice saved = {};
+};
 
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
@@ -48,8 +65,21 @@ enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
 bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
                              const std::vector<std::string>& bindLines);
 
+// One bind: a key and the command it runs.
+struct KeyCommand {
+    std::string_view key;
+    std::string_view command;
+};
+
+// Appends the binds to config.cfg. When that fails, shows the write-failure message and returns
+// WriteFailed; otherwise hands the notice of what was saved, naming `files`, to
+// services.saved and returns Generated.
+Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<KeyCommand>& binds,
+                           std::string_view files = kConfigFileName);
+
 // Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
-// shows the write-failure message and returns false.
+// shows the write-failure message and returns false. A line longer than the console takes is
+// refused like a failed write.
 bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
 

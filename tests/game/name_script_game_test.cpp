@@ -1,4 +1,5 @@
 #include "scripts/name_script.h"
+#include "support/fake_running_game.h"
 #include "support/game_console.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
@@ -30,8 +31,9 @@ TEST_P(NameScriptInTheGame, switchShowsTheNextNameAndApplyTakesIt) {
     // The alias file of the setup program runs velmnam.cfg at every start.
     dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateNameScript(state, prompts, {kNames, count, "F5", "KP_ENTER"}),
+    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {kNames, count, "F5", "KP_ENTER"}),
               Outcome::Generated);
 
     GameConsole game(dir.path());
@@ -59,9 +61,11 @@ TEST(NameScriptInTheGame, semicolonInANameRunsNoCommand) {
     state.gameDir = dir.dirText();
     dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
     const std::array<std::string, kMaxNames> names{"x; quit", "y;kill", "", "", ""};
-    ASSERT_EQ(generateNameScript(state, prompts, {names, 2, "F5", "F6"}), Outcome::Generated);
+    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {names, 2, "F5", "F6"}),
+              Outcome::Generated);
 
     GameConsole game(dir.path());
     game.start();
@@ -85,8 +89,10 @@ TEST(NameScriptInTheGame, englishQuestionWhenWrittenInEnglish) {
     state.language = Language::English;
     dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateNameScript(state, prompts, {kNames, 3, "F5", "F6"}), Outcome::Generated);
+    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {kNames, 3, "F5", "F6"}),
+              Outcome::Generated);
     const std::string cycle = dir.read("velmnam.cfg");
     EXPECT_TRUE(std::all_of(cycle.begin(), cycle.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80;

@@ -5,6 +5,7 @@
 #include "gamedir/messages.h"
 #include "generators/messages.h"
 #include "keys/messages.h"
+#include "platform/messages.h"
 #include "scripts/messages.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,10 @@ const MessageRow kRows[] = {
      messages::kNameKeysMissing,
      {"Es sind noch nicht alle Tasten belegt", "Tastenbelegung fehlerhaft...", Buttons::Ok,
       Icon::Warning}},
+    {"keyTooLong",
+     messages::kKeyTooLong,
+     {"Tastennamen dürfen höchstens 32 Zeichen lang sein!", "Ungültige Eingabe", Buttons::Ok,
+      Icon::Warning}},
     {"writeFailed",
      messages::writeFailedMessage("/spiel/cstrike/config.cfg"),
      {"Konnte Datei /spiel/cstrike/config.cfg nicht schreiben!",
@@ -111,6 +116,21 @@ const MessageRow kRows[] = {
      {"Konnte Datei bin\\Kaufscript.sub nicht finden!", "Fehler beim ausführen einer Datei",
       Buttons::Ok, Icon::Error}},
 
+    {"helperFailed",
+     messages::helperFailedMessage("Chatscript.sub", "Chatscript.sub: Die Chatzeile ist leer."),
+     {"Chatscript.sub: Die Chatzeile ist leer.", "Fehler beim ausführen einer Datei", Buttons::Ok,
+      Icon::Error}},
+    {"helperFailedWithoutALine",
+     messages::helperFailedMessage("Setup.sub", ""),
+     {"bin\\Setup.sub wurde mit einem Fehler beendet.", "Fehler beim ausführen einer Datei",
+      Buttons::Ok, Icon::Error}},
+
+    {"gameRunning",
+     messages::kGameRunning,
+     {"Counter-Strike läuft gerade. Das Spiel überschreibt die config.cfg beim Beenden, neue "
+      "Einträge gingen dann verloren.\rBitte beenden Sie zuerst das Spiel.\r\rTrotzdem speichern?",
+      "Spiel läuft", Buttons::YesNo, Icon::Warning, DefaultButton::No}},
+
     {"editorSaveQuestion",
      messages::kEditorSaveQuestion,
      {"Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?",
@@ -127,6 +147,11 @@ const MessageRow kRows[] = {
      messages::kEditorSaveFailed,
      {"Konfigurationsdatei konnte nicht gespeichert werden!", "Fehler beim Speichern", Buttons::Ok,
       Icon::Error}},
+    {"editorLineTooLong",
+     messages::editorLineTooLong(7),
+     {"Zeile 7 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen "
+      "Befehl ausführen.\rBitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.",
+      "Zeile zu lang", Buttons::Ok, Icon::Warning}},
 };
 
 TEST(Messages, everyTextIsExactlyAsThePlayerReadsIt) {

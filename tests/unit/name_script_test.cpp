@@ -1,4 +1,5 @@
 #include "scripts/name_script.h"
+#include "support/fake_running_game.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -18,8 +19,9 @@ struct Generated {
     explicit Generated(const NameScriptEntries& entries) {
         state.gameDir = dir.dirText();
         ScriptedPrompts prompts;
+        test::FakeRunningGame noGame;
         prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-        EXPECT_EQ(generateNameScript(state, prompts, entries), Outcome::Generated);
+        EXPECT_EQ(generateNameScript({state, prompts, noGame}, entries), Outcome::Generated);
     }
 };
 
@@ -70,24 +72,30 @@ TEST_P(NameCount, eachNamePointsToTheNextAndTheLastBackToTheFirst) {
     EXPECT_EQ(game.dir.read("velmnam.cfg"), expected);
     EXPECT_FALSE(game.dir.exists("velmnam" + std::to_string(count + 1) + ".cfg"));
     // velmnam.cfg, the name files and config.cfg; no temporary file is left behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.dir.path()), {}), count + 2);
+    EXPECT_EQ(game.dir.entryCount(), count + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoToFive, NameCount, testing::Range(kMinNames, kMaxNames + 1));
 
-TEST(NameScript, namesAreWrittenUnchanged) {
-    Generated game({{" Spass ; x", "B//c", "", "", ""}, 2, "F5", "F6"});
+// Inside its quotes a name needs no change; it is cut where the game cuts it, and a pasted line
+// end becomes a blank.
+TEST(NameScript, namesAreWrittenAsTheGameTakesThem) {
+    const std::string longName = std::string(31, 'a') + "Z";
+    Generated game({{" Spass ; x", "B//c", "Zeile\nquit", longName, ""}, 4, "F5", "F6"});
     EXPECT_EQ(game.dir.read("velmnam1.cfg"), "name \" Spass ; x\"\r\n");
     EXPECT_EQ(game.dir.read("velmnam2.cfg"), "name \"B//c\"\r\n");
+    EXPECT_EQ(game.dir.read("velmnam3.cfg"), "name \"Zeile quit\"\r\n");
+    EXPECT_EQ(game.dir.read("velmnam4.cfg"), "name \"" + std::string(31, 'a') + "\"\r\n");
 }
 
 TEST(NameScript, aSecondGenerationReplacesTheFilesAndAppendsAgain) {
     Generated game({kNames, 5, "F5", "F6"});
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(
-        generateNameScript(game.state, prompts, {{"Eins", "Zwei", "", "", ""}, 2, "F7", "F8"}),
-        Outcome::Generated);
+    ASSERT_EQ(generateNameScript({game.state, prompts, noGame},
+                                 {{"Eins", "Zwei", "", "", ""}, 2, "F7", "F8"}),
+              Outcome::Generated);
     EXPECT_EQ(game.dir.read("velmnam1.cfg"), "name \"Eins\"\r\n");
     EXPECT_EQ(splitLines(game.dir.read("velmnam.cfg")).size(), 3u);
     // Files of the earlier, longer cycle stay; the new cycle no longer refers to them.
@@ -103,9 +111,11 @@ TEST(NameScript, aReadOnlyNameFileStopsBeforeTheCycleAndConfigCfg) {
     dir.write("velmnam2.cfg", "name \"Alt\"\r\n");
     std::filesystem::permissions(dir.file("velmnam2.cfg"), std::filesystem::perms::owner_read);
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::writeFailedMessage(state.gameFile("velmnam2.cfg")));
-    EXPECT_EQ(generateNameScript(state, prompts, {kNames, 2, "F5", "F6"}), Outcome::WriteFailed);
+    EXPECT_EQ(generateNameScript({state, prompts, noGame}, {kNames, 2, "F5", "F6"}),
+              Outcome::WriteFailed);
     EXPECT_EQ(dir.read("velmnam2.cfg"), "name \"Alt\"\r\n");
     EXPECT_FALSE(dir.exists("velmnam.cfg"));
     EXPECT_FALSE(dir.exists("config.cfg"));

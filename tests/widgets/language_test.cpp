@@ -9,6 +9,7 @@
 #include "generators/other_script_window.h"
 #include "generators/radio_script_window.h"
 #include "keys/key_window.h"
+#include "scripts/messages.h"
 #include "scripts/movement_window.h"
 #include "scripts/name_script_window.h"
 #include "scripts/volume_window.h"
@@ -182,7 +183,8 @@ TEST(WindowsInEnglish, captionsButtonsAndLabelsReadEnglish) {
 TEST(WindowsInEnglish, mainWindowButtonsAndMenus) {
     const InLanguage english(Language::English);
     WindowFixture fixture;
-    MainWindow window(fixture.state, fixture.prompts, fixture.launcher, fixture.keyCapture);
+    MainWindow window(fixture.state, fixture.prompts, fixture.launcher, fixture.keyCapture,
+                      fixture.runningGame);
     expectShown(window, {{"chat", "Chat scripts", "Generate chat scripts"},
                          {"radio", "Radio messages"},
                          {"kauf", "Buy scripts"},
@@ -215,6 +217,22 @@ TEST(WindowsInEnglish, coreMessagesAreTranslatedWithTheirParts) {
     EXPECT_EQ(messageText({"Taste F5", ""}), QStringLiteral("Taste F5"));
 }
 
+TEST(WindowsInEnglish, theSavedNoticeReadsEnglish) {
+    const InLanguage english(Language::English);
+    TempDir game;
+    WindowFixture fixture;
+    fixture.state.gameDir = game.dirText();
+    game.write("config.cfg", "");
+    MovementWindow* window = fixture.windows.show<MovementWindow>();
+    child<QLineEdit>(*window, "Text1")->setText(QStringLiteral("F"));
+    click(*window, "toggleduck");
+    fixture.prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+    click(*window, "ok");
+    EXPECT_EQ(child<QLabel>(*window, "gespeichert")->text(),
+              QStringLiteral("Saved: F → ducking (config.cfg)"));
+    EXPECT_EQ(child<QLineEdit>(*window, "Text1")->text(), QStringLiteral("none"));
+}
+
 TEST(LanguageSwitch, anOpenWindowFollowsAtOnceAndKeepsWhatWasEntered) {
     WindowFixture fixture;
     NameScriptWindow* window = fixture.windows.show<NameScriptWindow>();
@@ -244,7 +262,8 @@ TEST(LanguageSwitch, theMenuSwitchesTheMainWindowAndStoresTheChoice) {
     TempDir work;
     WindowFixture fixture;
     fixture.state.workingDir = work.dirText();
-    MainWindow window(fixture.state, fixture.prompts, fixture.launcher, fixture.keyCapture);
+    MainWindow window(fixture.state, fixture.prompts, fixture.launcher, fixture.keyCapture,
+                      fixture.runningGame);
     ASSERT_TRUE(window.findChild<QAction*>(QStringLiteral("deutsch"))->isChecked());
 
     window.findChild<QAction*>(QStringLiteral("english"))->trigger();
@@ -266,7 +285,8 @@ TEST(LanguageSwitch, theMenuSwitchesTheMainWindowAndStoresTheChoice) {
 TEST(LanguageSwitch, aChoiceThatCannotBeStoredIsTold) {
     WindowFixture fixture;
     fixture.state.workingDir = "/nonexistent-velmorax-dir/";
-    MainWindow window(fixture.state, fixture.prompts, fixture.launcher, fixture.keyCapture);
+    MainWindow window(fixture.state, fixture.prompts, fixture.launcher, fixture.keyCapture,
+                      fixture.runningGame);
     fixture.prompts.expect({"Die Sprache konnte nicht gespeichert werden. Sie gilt nur, bis das "
                             "Programm beendet wird.",
                             "Sprache", Buttons::Ok, Icon::Warning});

@@ -1,0 +1,57 @@
+#include "ui/saved_notice_label.h"
+
+#include "scripts/messages.h"
+#include "ui/message_text.h"
+#include "ui/qt_text.h"
+#include "ui/window_set.h"
+
+#include <QPainter>
+#include <QPointer>
+
+namespace velmorax {
+
+SavedNoticeLabel::SavedNoticeLabel(QWidget* parent)
+    : QLabel(parent) {
+    setObjectName(QStringLiteral("gespeichert"));
+    setMinimumHeight(fontMetrics().height());
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setInterval(kShownMs);
+    connect(&m_hideTimer, &QTimer::timeout, this, [this] {
+        clear();
+        setToolTip({});
+    });
+}
+
+void SavedNoticeLabel::showNotice(const QString& germanText) {
+    // The flows write the notice in German from one template; it is shown translated.
+    const auto saved = partOf(messages::kSavedNoticeTemplate, toStdString(germanText));
+    const QString text =
+        saved ? toQString(fillParts(toStdString(translatedCoreText(messages::kSavedNoticeTemplate)),
+                                    {*saved}))
+              : germanText;
+    setText(text);
+    setToolTip(text);
+    m_hideTimer.start();
+}
+
+void SavedNoticeLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.drawText(area, static_cast<int>(alignment()),
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+}
+
+SavedNotice SavedNoticeLabel::receiver() {
+    return [label = QPointer<SavedNoticeLabel>(this)](const std::string& text) {
+        if (label) {
+            label->showNotice(toQString(text));
+        }
+    };
+}
+
+ScriptServices scriptServices(WindowServices& services, SavedNoticeLabel& notice) {
+    return {services.state, services.prompts, services.runningGame, notice.receiver()};
+}
+
+} // namespace velmorax
