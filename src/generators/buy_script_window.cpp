@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace velmorax {
@@ -62,9 +63,11 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) 
 
 BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
     : GeneratorWindow(services, parent, "kaufscripte", QStringLiteral("Kaufscripte generieren")) {
-    QGroupBox* weapons = makeFrame(this, "gewehre", QStringLiteral("Primäre Waffen"));
-    QGroupBox* pistols = makeFrame(this, "pistolen", QStringLiteral("Pistolen"));
-    QGroupBox* equipment = makeFrame(this, "equip", QStringLiteral("Equipment"));
+    // The frames scroll where the screen is too small for them.
+    auto* choices = new QWidget;
+    QGroupBox* weapons = makeFrame(choices, "gewehre", QStringLiteral("Primäre Waffen"));
+    QGroupBox* pistols = makeFrame(choices, "pistolen", QStringLiteral("Pistolen"));
+    QGroupBox* equipment = makeFrame(choices, "equip", QStringLiteral("Equipment"));
 
     for (const BuyControl& control : kBuyControls) {
         QGroupBox* frame = control.frame == BuyFrame::Weapons   ? weapons
@@ -93,12 +96,16 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
         static_cast<QVBoxLayout*>(frame->layout())->addStretch();
     }
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(weapons, 0, 0, 2, 1);
-    grid->addWidget(pistols, 0, 1);
-    grid->addWidget(equipment, 1, 1);
-    grid->addLayout(keyRow(false), 2, 0, 1, 2);
-    grid->addLayout(buttonRow(), 3, 0, 1, 2);
+    auto* frames = new QGridLayout(choices);
+    frames->setContentsMargins(0, 0, 0, 0);
+    frames->addWidget(weapons, 0, 0, 2, 1);
+    frames->addWidget(pistols, 0, 1);
+    frames->addWidget(equipment, 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeScrollingPane(this, choices), 1);
+    layout->addLayout(keyRow(false));
+    layout->addLayout(buttonRow());
 }
 
 GeneratorOutcome BuyScriptWindow::generate(const GeneratorServices& services) {

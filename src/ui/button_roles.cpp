@@ -22,6 +22,8 @@ ButtonRoles::ButtonRoles(QWidget& window, QAbstractButton* defaultButton,
         push->setDefault(true);
     }
     // Key events that a control ignores travel up to the window; the filter sees them there.
+    // A focused push button takes Enter itself (it is an auto-default button), so Enter
+    // reaches the filter only from the other controls.
     window.installEventFilter(this);
 }
 

@@ -33,7 +33,7 @@ WORK="$E2E_TMP/work"
 mkdir -p "$WORK"
 install_recorders
 start_app
-box=$(wait_window "Half-Life-Version: ")
+box=$(wait_window "Half-Life gefunden")
 send_keys "$box" Return
 wait_file_contains "$WORK/started.log" "Setup.sub"
 main=$(wait_window "Velmorax")

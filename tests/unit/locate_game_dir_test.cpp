@@ -16,8 +16,13 @@ using test::TempDir;
 
 const std::string kSep(1, kSeparator);
 
+#ifdef _WIN32
+#define INSTALL_SOURCE "in der Registry"
+#else
+#define INSTALL_SOURCE "in den Steam-Bibliotheken"
+#endif
 const Message kSearchQuestion{
-    "Konnte das Installationsverzeichnis nicht in der Registry finden\r"
+    "Konnte das Installationsverzeichnis nicht " INSTALL_SOURCE " finden\r"
     "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
     "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
     "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",
@@ -32,8 +37,14 @@ const Message kSetupMissing{"Konnte Datei bin\\Setup.sub nicht finden!",
                             "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
 
 Message pathQuestion(const std::string& offered, const std::string& version) {
-    return {"Ist der Counterstrike-Installationspfad richtig?\r" + offered + "\r",
-            "Half-Life-Version: " + version, Buttons::YesNo, Icon::Question};
+#ifdef _WIN32
+    const std::string title = "Half-Life-Version: " + version;
+#else
+    const std::string title =
+        version.empty() ? "Half-Life gefunden" : "Half-Life-Version: " + version;
+#endif
+    return {"Ist der Counterstrike-Installationspfad richtig?\r" + offered + "\r", title,
+            Buttons::YesNo, Icon::Question};
 }
 
 class FixedInstallSource final : public InstallSource {
@@ -97,7 +108,7 @@ const FlowCase kFlowCases[] = {
      "",
      {},
      kSep + "hl" + kSep + kSep + "cstrike" + kSep},
-    {"versionMissingLeavesTitleBare",
+    {"versionMissing",
      {kSep + "hl", ""},
      {{pathQuestion(kSep + "hl" + kSep + "cstrike" + kSep, ""), Answer::Yes}},
      "",
