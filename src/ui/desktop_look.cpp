@@ -21,18 +21,34 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element != PE_FrameFocusRect) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_FrameFocusRect) {
+            drawFocusBand(*painter, *option, option->rect);
             return;
         }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(option->palette.color(QPalette::Highlight), 2);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // Fusion draws a push button's focus only after keyboard use and only as a thin outline;
+    // the band goes on top of the button whenever it has the focus.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && option->state.testFlag(State_HasFocus)) {
+            drawFocusBand(*painter, *option,
+                          subElementRect(SE_PushButtonFocusRect, option, widget));
+        }
+    }
+
+private:
+    static void drawFocusBand(QPainter& painter, const QStyleOption& option, const QRect& rect) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(option.palette.color(QPalette::Highlight), 2);
         pen.setJoinStyle(Qt::MiterJoin);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
-        painter->restore();
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        painter.restore();
     }
 };
 

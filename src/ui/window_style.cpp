@@ -92,7 +92,7 @@ int captionWidth(const QWidget& window) {
     QFont titleFont = window.font();
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
-    return metrics.horizontalAdvance(window.windowTitle()) + 5 * metrics.height();
+    return metrics.horizontalAdvance(window.windowTitle()) + 8 * metrics.height();
 }
 
 void fitOnScreen(QWidget& window) {
