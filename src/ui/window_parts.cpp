@@ -59,6 +59,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
 QScrollArea* makeScrollingPane(QWidget* parent, QWidget* content) {
     auto* pane = new ScrollingPane(parent);
     pane->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: the focus goes straight to the controls, and the area
+    // scrolls to the one that takes it.
+    pane->setFocusPolicy(Qt::NoFocus);
     pane->setWidgetResizable(true);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane->setWidget(content);
