@@ -37,6 +37,7 @@ void setUpScriptWindow(QWidget& window, const char* name, const QString& caption
     window.setAttribute(Qt::WA_DeleteOnClose);
     applyWindowFrame(window, {});
     window.setWindowTitle(caption);
+    keepCaptionWhole(window);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
