@@ -78,9 +78,11 @@ DirectoryWindow::DirectoryWindow(RunState& state, DriveList& driveList, QWidget*
     m_files = new QListWidget(frame);
     m_files->setObjectName(QStringLiteral("File"));
 
-    // Only the frame's caption is bold; the lists keep the window's font.
+    // Only the frame's caption is bold; the lists inside it are not.
+    QFont plain = font();
+    plain.setBold(false);
     for (QWidget* list : std::initializer_list<QWidget*>{m_driveBox, m_folderTree, m_files}) {
-        list->setFont(font());
+        list->setFont(plain);
     }
 
     auto* lists = new QGridLayout(frame);
