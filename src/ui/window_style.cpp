@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -43,14 +44,22 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_window &&
-            (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange)) {
+            (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange ||
+             event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
             apply();
         }
         return false;
     }
 
 private:
-    void apply() { m_window.setMinimumWidth(std::max(m_ownMinimum, captionWidth(m_window))); }
+    // A minimum set by hand takes the place of the layout's, so it includes the layout's.
+    void apply() {
+        int width = std::max(m_ownMinimum, captionWidth(m_window));
+        if (QLayout* layout = m_window.layout()) {
+            width = std::max(width, layout->totalMinimumSize().width());
+        }
+        m_window.setMinimumWidth(width);
+    }
 
     QWidget& m_window;
     int m_ownMinimum;

@@ -174,8 +174,14 @@ protected:
         }
     }
 
+    // The smallest size the window system lets the player give the window: its minimum size,
+    // which the layout sets unless the window set one by hand.
+    static QSize smallestSize(const QWidget& window) {
+        return window.minimumSize().isEmpty() ? window.minimumSizeHint() : window.minimumSize();
+    }
+
     static void expectMinimumFitsTheScreens(const QWidget& window, const char* name) {
-        const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint()) + kFrame;
+        const QSize smallest = smallestSize(window) + kFrame;
         for (const Screen& screen : kScreens) {
             EXPECT_LE(smallest.width(), screen.room().width()) << name << " on " << screen.name;
             EXPECT_LE(smallest.height(), screen.room().height()) << name << " on " << screen.name;
@@ -195,6 +201,10 @@ TEST_P(WindowFit, captionsAreWholeAndTheSmallestSizeFitsTheScreen) {
         expectCaptionsWhole(*window, kind.name);
         expectMinimumFitsTheScreens(*window, kind.name);
         EXPECT_GE(window->width(), captionWidthOf(*window)) << kind.name << ": caption cut";
+        // Made as small as it allows, the window still shows every caption whole.
+        window->resize(smallestSize(*window));
+        QApplication::processEvents();
+        expectCaptionsWhole(*window, (std::string(kind.name) + " at its smallest").c_str());
         delete window.data();
     }
 }
