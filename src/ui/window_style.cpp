@@ -52,10 +52,14 @@ public:
     }
 
 private:
-    // A minimum set by hand takes the place of the layout's, so it includes the layout's.
+    // A minimum set by hand takes the place of the layout's, so it includes the layout's. A
+    // layout of fixed size sets the window's size by itself.
     void apply() {
         int width = std::max(m_ownMinimum, captionWidth(m_window));
         if (QLayout* layout = m_window.layout()) {
+            if (layout->sizeConstraint() == QLayout::SetFixedSize) {
+                return;
+            }
             width = std::max(width, layout->totalMinimumSize().width());
         }
         m_window.setMinimumWidth(width);
