@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "editor/editor_window.h"
 #include "gamedir/directory_window.h"
+#include "gamedir/install_choice_window.h"
 #include "gamedir/search_window.h"
 #include "generators/buy_script_window.h"
 #include "generators/chat_script_window.h"
@@ -103,14 +104,14 @@ struct WindowKind {
 
 template <class Window> WindowKind scriptWindow(const char* name) {
     return {name,
-            [](WindowWorld& setup) -> QWidget* { return setup.fixture.windows.show<Window>(); }};
+            [](WindowWorld& world) -> QWidget* { return world.fixture.windows.show<Window>(); }};
 }
 
 const WindowKind kWindows[] = {
     {"start",
-     [](WindowWorld& setup) -> QWidget* {
-         auto* window = new MainWindow(setup.fixture.state, setup.fixture.prompts,
-                                       setup.fixture.launcher, setup.fixture.keyCapture);
+     [](WindowWorld& world) -> QWidget* {
+         auto* window = new MainWindow(world.fixture.state, world.fixture.prompts,
+                                       world.fixture.launcher, world.fixture.keyCapture);
          window->setAttribute(Qt::WA_DeleteOnClose);
          window->setWindowTitle(QStringLiteral("Velmorax V2.9.6"));
          window->show();
@@ -126,15 +127,24 @@ const WindowKind kWindows[] = {
     scriptWindow<NameScriptWindow>("namensscript"),
     scriptWindow<EditorWindow>("editor"),
     {"taste",
-     [](WindowWorld& setup) -> QWidget* {
-         auto* window = new KeyWindow(setup.fixture.state, setup.fixture.prompts, nullptr);
+     [](WindowWorld& world) -> QWidget* {
+         auto* window = new KeyWindow(world.fixture.state, world.fixture.prompts, nullptr);
+         window->setAttribute(Qt::WA_DeleteOnClose);
+         window->show();
+         return window;
+     }},
+    {"spielverzeichnisse",
+     [](WindowWorld& world) -> QWidget* {
+         auto* window = new InstallChoiceWindow(
+             world.fixture.state, {world.game.dirText(), world.game.dirText() + "zweite/"},
+             nullptr);
          window->setAttribute(Qt::WA_DeleteOnClose);
          window->show();
          return window;
      }},
     {"verzeichnis",
-     [](WindowWorld& setup) -> QWidget* {
-         auto* window = new DirectoryWindow(setup.fixture.state, setup.drives, nullptr);
+     [](WindowWorld& world) -> QWidget* {
+         auto* window = new DirectoryWindow(world.fixture.state, world.drives, nullptr);
          window->setAttribute(Qt::WA_DeleteOnClose);
          window->show();
          return window;
@@ -194,8 +204,8 @@ private:
 
 TEST_P(WindowFit, captionsAreWholeAndTheSmallestSizeFitsTheScreen) {
     for (const WindowKind& kind : kWindows) {
-        WindowWorld setup;
-        QPointer<QWidget> window = kind.open(setup);
+        WindowWorld world;
+        QPointer<QWidget> window = kind.open(world);
         ASSERT_NE(window, nullptr) << kind.name;
         QApplication::processEvents();
         expectCaptionsWhole(*window, kind.name);
