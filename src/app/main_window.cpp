@@ -34,9 +34,9 @@ constexpr int kOuterWidth = twips(2040);
 } // namespace
 
 MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
-                       KeyCapture& keyCapture)
+                       KeyCapture& keyCapture, RunningGame& runningGame)
     : m_prompts(prompts)
-    , m_windows({state, prompts, launcher, keyCapture, m_windows}, this) {
+    , m_windows({state, prompts, launcher, keyCapture, runningGame, m_windows}, this) {
     setObjectName(QStringLiteral("start"));
     setWindowTitle(toQString(kAppTitle));
     applyWindowFrame(*this, {.closeButton = false, .inTaskbar = true});

@@ -13,6 +13,7 @@ namespace velmorax {
 class KeyCapture;
 class Launcher;
 class Prompts;
+class RunningGame;
 class WindowSet;
 struct RunState;
 
@@ -22,6 +23,7 @@ struct WindowServices {
     Prompts& prompts;
     Launcher& launcher;
     KeyCapture& keyCapture;
+    RunningGame& runningGame;
     WindowSet& windows;
 };
 

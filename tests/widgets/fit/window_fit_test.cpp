@@ -110,8 +110,9 @@ template <class Window> WindowKind scriptWindow(const char* name) {
 const WindowKind kWindows[] = {
     {"start",
      [](WindowWorld& world) -> QWidget* {
-         auto* window = new MainWindow(world.fixture.state, world.fixture.prompts,
-                                       world.fixture.launcher, world.fixture.keyCapture);
+         auto* window =
+             new MainWindow(world.fixture.state, world.fixture.prompts, world.fixture.launcher,
+                            world.fixture.keyCapture, world.fixture.runningGame);
          window->setAttribute(Qt::WA_DeleteOnClose);
          window->setWindowTitle(QStringLiteral("Velmorax V2.9.6"));
          window->show();
