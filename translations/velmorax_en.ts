@@ -365,6 +365,14 @@
         <source>Tastennamen dürfen höchstens 32 Zeichen lang sein!</source>
         <translation>Key names may be at most 32 characters long!</translation>
     </message>
+    <message>
+        <source>Half-Life gefunden</source>
+        <translation>Half-Life found</translation>
+    </message>
+    <message>
+        <source>Konnte das Installationsverzeichnis nicht in den Steam-Bibliotheken finden<byte value="xd"/>Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?<byte value="xd"/>Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)<byte value="xd"/>Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.</source>
+        <translation>Could not find the install folder in the Steam libraries.<byte value="xd"/>Do you want the computer to search for the Counter-Strike folder?<byte value="xd"/>This can take a few minutes! (All hard disks would be searched)<byte value="xd"/>If you click [No], you have to find the folder yourself.</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompts</name>

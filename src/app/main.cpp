@@ -9,6 +9,7 @@
 #include "platform/qt_prompts.h"
 #include "platform/run_state.h"
 #include "platform/running_game.h"
+#include "ui/desktop_look.h"
 #include "ui/language.h"
 #include "ui/qt_text.h"
 
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmorax"));
+    velmorax::applyDesktopLook();
 
     velmorax::RunState state;
     state.workingDir = velmorax::withTrailingSeparator(

@@ -13,6 +13,7 @@
 #include "ui/button_roles.h"
 #include "ui/language.h"
 #include "ui/qt_text.h"
+#include "ui/window_parts.h"
 #include "ui/window_style.h"
 
 #include <QActionGroup>
@@ -21,6 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmorax {
 
@@ -29,7 +33,6 @@ namespace {
 constexpr int kButtonWidth = twips(1800);
 constexpr int kButtonHeight = twips(540);
 constexpr int kOuterWidth = twips(2040);
-constexpr int kButtonCount = 8;
 
 } // namespace
 
@@ -39,11 +42,13 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     , m_windows({state, prompts, launcher, keyCapture, runningGame, m_windows}, this) {
     setObjectName(QStringLiteral("start"));
     setWindowTitle(toQString(kAppTitle));
-    // The captions have to fit the narrow column, as they did in the small system font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
     applyWindowFrame(*this, {.closeButton = false, .inTaskbar = true});
+    // A column of buttons below the menu bar; it grows with the captions and the font, and is
+    // never smaller than the window's original size.
+    m_column = new QVBoxLayout(this);
+    const int side = (kOuterWidth - kButtonWidth) / 2;
+    m_column->setContentsMargins(side, 0, side, side);
+    m_column->setSpacing(0);
 
     auto* menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
@@ -55,8 +60,7 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     extras->setObjectName(QStringLiteral("extras"));
     setUiText(*extras, "title", [] { return tr("Extras"); });
     addLanguageMenu(*extras);
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, kOuterWidth, menuHeight);
+    m_column->setMenuBar(menuBar);
 
     addWindowButton<ChatScriptWindow>(
         "chat", [] { return tr("Chatscripte"); }, [] { return tr("Generieren von Chatscripten"); });
@@ -87,27 +91,53 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
         "ende", [] { return tr("Ende"); }, [] { return tr("Programm vollständig beenden"); });
     connect(end, &QPushButton::clicked, this, &MainWindow::endRun);
     ButtonRoles::install(*this, buy, end);
+    // Enter acts on the focused button; the focus starts on the default one, so Enter opens
+    // Kaufscripte until the player moves the focus.
+    buy->setFocus();
 
-    const int left = (kOuterWidth - kButtonWidth) / 2;
-    const auto buttons = findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setGeometry(left, menuHeight + i * kButtonHeight, kButtonWidth, kButtonHeight);
-    }
-    setFixedSize(kOuterWidth, menuHeight + kButtonCount * kButtonHeight + twips(60));
+    fixSize();
     move(twips(45), twips(615));
 }
 
+void MainWindow::fixSize() {
+    // A fixed single border: the size the captions, the font and the title need.
+    m_column->invalidate();
+    QSize size = m_column->totalSizeHint().expandedTo(m_column->totalMinimumSize());
+    size.setWidth(std::max(size.width(), captionWidth(*this)));
+    setFixedSize(size);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (m_column != nullptr &&
+        (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange ||
+         event->type() == QEvent::StyleChange)) {
+        fixSize();
+    }
+    // The captions change after the window hears of a new language; the size follows them.
+    if (m_column != nullptr && event->type() == QEvent::LanguageChange) {
+        QMetaObject::invokeMethod(this, &MainWindow::fixSize, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // The menu bar and the buttons know their sizes for certain once they are polished.
+    fixSize();
+    QWidget::showEvent(event);
+}
+
 QPushButton* MainWindow::addButton(const char* name, UiText caption, UiText tooltip) {
-    auto* button = new QPushButton(this);
-    button->setObjectName(QLatin1String(name));
-    setUiText(*button, "text", std::move(caption));
-    setUiText(*button, "toolTip", std::move(tooltip));
+    QPushButton* button = makeButton(this, name, std::move(caption), std::move(tooltip));
+    button->setMinimumSize(kButtonWidth, kButtonHeight);
+    // The buttons stand edge to edge, as in the original column, without overlapping.
+    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    m_column->addWidget(button);
     return button;
 }
 
 template <class Window>
 QPushButton* MainWindow::addWindowButton(const char* name, UiText caption, UiText tooltip) {
-    QPushButton* button = addButton(name, caption, tooltip);
+    QPushButton* button = addButton(name, std::move(caption), std::move(tooltip));
     connect(button, &QPushButton::clicked, this, [this] { m_windows.show<Window>(); });
     return button;
 }

@@ -7,6 +7,7 @@
 
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 
 namespace velmorax {
 
@@ -21,6 +22,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPushButton* addButton(const char* name, UiText caption, UiText tooltip);
@@ -30,9 +33,11 @@ private:
     // Extras > Sprache: Deutsch or English, which takes effect at once in every open window.
     void addLanguageMenu(QMenu& extras);
     void endRun();
+    void fixSize();
 
     Prompts& m_prompts;
     WindowSet m_windows;
+    QVBoxLayout* m_column = nullptr;
 };
 
 } // namespace velmorax

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace velmorax {
@@ -85,9 +86,11 @@ void addRow(QGroupBox& frame, QWidget* widget) {
 BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
     : GeneratorWindow(services, parent, "kaufscripte",
                       [] { return tr("Kaufscripte generieren"); }) {
-    QGroupBox* weapons = makeFrame(this, "gewehre", [] { return tr("Primäre Waffen"); });
-    QGroupBox* pistols = makeFrame(this, "pistolen", [] { return tr("Pistolen"); });
-    QGroupBox* equipment = makeFrame(this, "equip", [] { return tr("Equipment"); });
+    // The frames scroll where the screen is too small for them.
+    auto* choices = new QWidget;
+    QGroupBox* weapons = makeFrame(choices, "gewehre", [] { return tr("Primäre Waffen"); });
+    QGroupBox* pistols = makeFrame(choices, "pistolen", [] { return tr("Pistolen"); });
+    QGroupBox* equipment = makeFrame(choices, "equip", [] { return tr("Equipment"); });
 
     for (const BuyControl& control : kBuyControls) {
         QGroupBox* frame = control.frame == BuyFrame::Weapons   ? weapons
@@ -141,7 +144,7 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
         grid->setRowStretch(grid->rowCount(), 1);
     }
 
-    m_bothTeams = new QCheckBox(this);
+    m_bothTeams = new QCheckBox(choices);
     m_bothTeams->setObjectName(QStringLiteral("beideteams"));
     setUiText(*m_bothTeams, "text",
               [] { return tr("Auch das Gegenstück des anderen Teams kaufen"); });
@@ -152,12 +155,16 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
     rightColumn->addWidget(equipment, 1);
     rightColumn->addWidget(m_bothTeams);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(weapons, 0, 0);
-    grid->addLayout(rightColumn, 0, 1);
-    grid->addLayout(totalRow(), 1, 0, 1, 2);
-    grid->addLayout(keyRow(false), 2, 0, 1, 2);
-    grid->addLayout(buttonRow(), 3, 0, 1, 2);
+    auto* frames = new QGridLayout(choices);
+    frames->setContentsMargins(0, 0, 0, 0);
+    frames->addWidget(weapons, 0, 0);
+    frames->addLayout(rightColumn, 0, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeScrollingPane(this, choices), 1);
+    layout->addLayout(totalRow());
+    layout->addLayout(keyRow(false));
+    layout->addLayout(buttonRow());
     showTotal();
 }
 

@@ -1,9 +1,9 @@
 #include "ui/language.h"
 
+#include "ui/desktop_look.h"
 #include "ui/qt_text.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -11,8 +11,8 @@ namespace velmorax {
 
 namespace {
 
-// The translators belong to the application object, so they live as long as it does and the
-// next switch finds and replaces them.
+// The program's translator belongs to the application object, so it lives as long as it does
+// and the next switch finds and replaces it.
 void replaceTranslator(const QString& name, const QString& file, const QString& directory) {
     QCoreApplication* app = QCoreApplication::instance();
     delete app->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
@@ -41,10 +41,8 @@ void useLanguage(Language language) {
     replaceTranslator(QStringLiteral("velmoraxTranslator"),
                       language == Language::German ? QString() : QStringLiteral("velmorax_") + code,
                       QStringLiteral(":/i18n"));
-    // Qt's own texts are English in the source; the other languages take Qt's translation.
-    replaceTranslator(QStringLiteral("qtTranslator"),
-                      language == Language::English ? QString() : QStringLiteral("qtbase_") + code,
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own texts (context menus, shortcut names, standard buttons) in the same language.
+    installQtTranslation(code);
     qputenv(kLanguageVariable, code.toLatin1());
 }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace velmorax {
 
@@ -17,6 +19,23 @@ struct WindowParts {
     Q_DECLARE_TR_FUNCTIONS(WindowParts)
 };
 
+// QScrollArea caps its size hint at a few dozen lines; this one asks for all of its content, so
+// that the window shows everything where the screen has room, and it may shrink to a few lines.
+class ScrollingPane final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override {
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+
+    QSize minimumSizeHint() const override {
+        const int scrollBar = verticalScrollBar()->sizeHint().width();
+        return {widget()->minimumSizeHint().width() + scrollBar + 2 * frameWidth(),
+                4 * fontMetrics().height()};
+    }
+};
+
 } // namespace
 
 void setUpScriptWindow(QWidget& window, const char* name, UiText caption) {
@@ -24,6 +43,7 @@ void setUpScriptWindow(QWidget& window, const char* name, UiText caption) {
     window.setAttribute(Qt::WA_DeleteOnClose);
     applyWindowFrame(window, {});
     setUiText(window, "windowTitle", std::move(caption));
+    keepCaptionWhole(window);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, UiText caption, UiText tooltip) {
@@ -31,8 +51,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, UiText caption, UiTex
     button->setObjectName(QLatin1String(name));
     setUiText(*button, "text", std::move(caption));
     setUiText(*button, "toolTip", std::move(tooltip));
-    // Enter presses a button only where a window gives it the default role.
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as in a dialog. Enter elsewhere in the
+    // window reaches the window's default button, where it has one (ButtonRoles).
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -41,6 +62,18 @@ QLabel* makeLabel(QWidget* parent, const char* name, UiText text) {
     label->setObjectName(QLatin1String(name));
     setUiText(*label, "text", std::move(text));
     return label;
+}
+
+QScrollArea* makeScrollingPane(QWidget* parent, QWidget* content) {
+    auto* pane = new ScrollingPane(parent);
+    pane->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: the focus goes straight to the controls, and the area
+    // scrolls to the one that takes it.
+    pane->setFocusPolicy(Qt::NoFocus);
+    pane->setWidgetResizable(true);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setWidget(content);
+    return pane;
 }
 
 QLineEdit* makeExplainedKeyBox(QWidget* parent, const char* name) {
