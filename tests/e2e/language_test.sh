@@ -16,8 +16,8 @@ movement_caption_in() {
     export LANG=$locale LC_ALL=$locale LANGUAGE=$language
     start_app
     main=$(wait_window "Velmorax V$VELMORAX_VERSION")
-    # The fifth button of the column; the focus starts on the first.
-    send_keys "$main" Tab Tab Tab Tab space
+    # The fifth button of the column; the focus starts on the third, the default Kaufscripte.
+    send_keys "$main" Tab Tab space
     wait_window "$caption" >/dev/null
     kill "$APP_PID"
     wait "$APP_PID" 2>/dev/null || true
