@@ -17,18 +17,46 @@ std::string fillParts(std::string_view textTemplate, const std::vector<std::stri
     return text;
 }
 
-std::optional<std::string> partOf(std::string_view singlePartTemplate, std::string_view text) {
-    const std::size_t at = singlePartTemplate.find("%1");
-    if (at == std::string_view::npos) {
+namespace {
+
+bool isPlaceholder(std::string_view textTemplate, std::size_t at) {
+    return at + 1 < textTemplate.size() && textTemplate[at] == '%' && textTemplate[at + 1] >= '1' &&
+           textTemplate[at + 1] <= '9';
+}
+
+// Matches the rest of a template against the rest of a text; a placeholder takes as little as
+// lets the rest match.
+bool matchFrom(std::string_view textTemplate, std::string_view text,
+               std::vector<std::string>& parts) {
+    if (textTemplate.empty()) {
+        return text.empty();
+    }
+    if (!isPlaceholder(textTemplate, 0)) {
+        return !text.empty() && text.front() == textTemplate.front() &&
+               matchFrom(textTemplate.substr(1), text.substr(1), parts);
+    }
+    const auto index = static_cast<std::size_t>(textTemplate[1] - '1');
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        if (matchFrom(textTemplate.substr(2), text.substr(length), parts)) {
+            if (parts.size() <= index) {
+                parts.resize(index + 1);
+            }
+            parts[index] = std::string(text.substr(0, length));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> partsOf(std::string_view textTemplate,
+                                                std::string_view text) {
+    std::vector<std::string> parts;
+    if (!matchFrom(textTemplate, text, parts)) {
         return std::nullopt;
     }
-    const std::string_view before = singlePartTemplate.substr(0, at);
-    const std::string_view after = singlePartTemplate.substr(at + 2);
-    if (text.size() < before.size() + after.size() || !text.starts_with(before) ||
-        !text.ends_with(after)) {
-        return std::nullopt;
-    }
-    return std::string(text.substr(before.size(), text.size() - before.size() - after.size()));
+    return parts;
 }
 
 std::string TextPiece::filled() const {

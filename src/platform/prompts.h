@@ -57,9 +57,11 @@ struct Message {
 // itself holds "%2" stays as it is.
 std::string fillParts(std::string_view textTemplate, const std::vector<std::string>& parts);
 
-// The part of a text made from a template with one part, %1: what stands where the template
-// has %1. None when the text does not fit the template.
-std::optional<std::string> partOf(std::string_view singlePartTemplate, std::string_view text);
+// The parts of a text made from a template: what stands where the template has %1, %2 … (each
+// number once). None when the text does not fit the template. Used where a text reaches the
+// user interface as a finished German string and the template it was made from is known.
+std::optional<std::vector<std::string>> partsOf(std::string_view textTemplate,
+                                                std::string_view text);
 
 // A message whose text and title are templates with parts: both are filled in, and the
 // templates and parts are kept for the translation. Text and title share the parts.

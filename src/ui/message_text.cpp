@@ -21,6 +21,12 @@ QString translatedCoreText(const std::string& text, const std::vector<TextPiece>
     return toQString(joined);
 }
 
+QString translatedByTemplate(const std::string& text, const char* textTemplate) {
+    const auto parts = partsOf(textTemplate, text);
+    return parts ? toQString(fillParts(toStdString(translatedCoreText(textTemplate)), *parts))
+                 : toQString(text);
+}
+
 QString messageText(const Message& message) {
     return translatedCoreText(message.text, message.textPieces);
 }

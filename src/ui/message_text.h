@@ -17,6 +17,10 @@ QString translatedCoreText(const std::string& text);
 // joined. Without pieces, the fixed text is translated whole.
 QString translatedCoreText(const std::string& text, const std::vector<TextPiece>& pieces);
 
+// A finished German text made from a known template: the template translated and given the
+// text's parts. A text that does not fit the template is shown as it is.
+QString translatedByTemplate(const std::string& text, const char* textTemplate);
+
 QString messageText(const Message& message);
 QString messageTitle(const Message& message);
 

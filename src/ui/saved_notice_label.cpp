@@ -25,11 +25,8 @@ SavedNoticeLabel::SavedNoticeLabel(QWidget* parent)
 
 void SavedNoticeLabel::showNotice(const QString& germanText) {
     // The flows write the notice in German from one template; it is shown translated.
-    const auto saved = partOf(messages::kSavedNoticeTemplate, toStdString(germanText));
     const QString text =
-        saved ? toQString(fillParts(toStdString(translatedCoreText(messages::kSavedNoticeTemplate)),
-                                    {*saved}))
-              : germanText;
+        translatedByTemplate(toStdString(germanText), messages::kSavedNoticeTemplate);
     setText(text);
     setToolTip(text);
     m_hideTimer.start();

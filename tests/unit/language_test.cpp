@@ -113,6 +113,31 @@ TEST(MessageParts, aMessageWithPartsKeepsItsTemplatesAndShowsTheFilledText) {
                                 "Half-Life-Version: 1.1.2.2", Buttons::YesNo, Icon::Question}));
 }
 
+TEST(MessageParts, aFinishedTextGivesBackItsParts) {
+    using Parts = std::optional<std::vector<std::string>>;
+    const struct {
+        const char* textTemplate;
+        const char* text;
+        Parts parts;
+    } rows[] = {
+        {"Gespeichert: %1", "Gespeichert: F → ducking (config.cfg)",
+         std::vector<std::string>{"F → ducking (config.cfg)"}},
+        {"Taste „%1“ ist in %2 anders belegt", "Taste „f“ ist in autoexec.cfg anders belegt",
+         std::vector<std::string>{"f", "autoexec.cfg"}},
+        {"%2 vor %1", "b vor a", std::vector<std::string>{"a", "b"}},
+        {"Gespeichert: %1", "Gespeichert: ", std::vector<std::string>{""}},
+        {"Gespeichert: %1", "Saved: x", std::nullopt},
+        {"Zeile %1 zu lang", "Zeile 3", std::nullopt},
+        {"fest", "fest", std::vector<std::string>{}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(partsOf(row.textTemplate, row.text), row.parts) << row.text;
+        if (row.parts) {
+            EXPECT_EQ(fillParts(row.textTemplate, *row.parts), row.text) << row.text;
+        }
+    }
+}
+
 TEST(MessageParts, aComposedMessageJoinsItsPieces) {
     const Message message = composedMessage(
         {{"Diese Binds fehlen:"}, {"\r%1", {"bind \"f\" \"+duck\""}}, {"\rWieder?"}},
