@@ -10,7 +10,7 @@
 #include "platform/run_state.h"
 #include "platform/running_game.h"
 #include "ui/desktop_look.h"
-#include "ui/language.h"
+#include "ui/language_switch.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "scripts/movement_window.h"
 #include "scripts/name_script_window.h"
 #include "ui/button_roles.h"
-#include "ui/language.h"
+#include "ui/language_switch.h"
 #include "ui/qt_text.h"
 #include "ui/window_parts.h"
 #include "ui/window_style.h"

@@ -17,7 +17,7 @@
 #include "support/temp_dir.h"
 #include "support/widget_helpers.h"
 #include "ui/key_box.h"
-#include "ui/language.h"
+#include "ui/language_switch.h"
 #include "ui/message_text.h"
 
 #include <QAction>

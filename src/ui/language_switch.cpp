@@ -1,4 +1,4 @@
-#include "ui/language.h"
+#include "ui/language_switch.h"
 
 #include "ui/desktop_look.h"
 #include "ui/qt_text.h"
