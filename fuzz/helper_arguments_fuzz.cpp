@@ -39,7 +39,7 @@ struct Fixture {
     // The game folder as each run finds it: config.cfg only.
     void reset() const {
         for (const auto& entry : fs::directory_iterator(game)) {
-            fs::remove(entry.path());
+            fs::remove_all(entry.path());
         }
         FUZZ_CHECK(velmorax::replaceFile(game / "config.cfg", kConfig));
     }
@@ -97,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(config->starts_with(kConfig));
     checkLines(*config);
     for (const auto& entry : fs::directory_iterator(fixture.game)) {
+        if (entry.is_directory()) {
+            continue; // the history's folder
+        }
         const auto text = velmorax::readTextFile(entry.path());
         FUZZ_CHECK(text.has_value());
         checkLines(*text);

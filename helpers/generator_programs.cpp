@@ -43,9 +43,9 @@ int parseFlag(std::string_view text, int code, std::string_view what) {
 }
 
 // A name for a chat script given none: the first of chat_1, chat_2 ... not yet defined.
-std::string freeChatAliasName(const RunState& state) {
+std::string freeChatAliasName(const history::Change& change) {
     std::vector<std::string> taken;
-    for (const auto& line : readGameFileLines(state, kScriptFileName)) {
+    for (const auto& line : readGameFileLines(change, kScriptFileName)) {
         taken.push_back(definedAlias(line));
     }
     for (int number = 1;; ++number) {
@@ -127,12 +127,14 @@ void chatProgram(const Arguments& arguments, const std::string& workingDir) {
     std::string name = chatAliasName(arguments[3]);
 
     const RunState state = readGameDir(workingDir);
+    history::Change change(state.gameDir, "Chatscript", history::changeIdFromEnvironment());
     if (name.empty()) {
-        name = freeChatAliasName(state);
+        name = freeChatAliasName(change);
     }
     // The alias comes first: a bind to an alias not yet defined would do nothing.
-    defineScriptAlias(state, name, (mode == 2 ? "say " : "say_team ") + text);
-    appendBind(state, key, name);
+    defineScriptAlias(change, name, (mode == 2 ? "say " : "say_team ") + text);
+    appendBind(change, key, name);
+    commitChange(change);
 }
 
 void radioProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -146,7 +148,9 @@ void radioProgram(const Arguments& arguments, const std::string& workingDir) {
                           std::to_string(menu) + ", Punkt " + std::to_string(item) + ".");
     }
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, radioCommand(menu, item));
+    history::Change change(state.gameDir, "Funkscript", history::changeIdFromEnvironment());
+    appendBind(change, key, radioCommand(menu, item));
+    commitChange(change);
 }
 
 void buyProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -174,7 +178,9 @@ void buyProgram(const Arguments& arguments, const std::string& workingDir) {
         throw HelperError("Es ist nichts zum Kaufen ausgewählt.");
     }
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, commands);
+    history::Change change(state.gameDir, "Kaufscript", history::changeIdFromEnvironment());
+    appendBind(change, key, commands);
+    commitChange(change);
 }
 
 void otherProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -182,7 +188,9 @@ void otherProgram(const Arguments& arguments, const std::string& workingDir) {
     const int action = parseNumber(arguments[0], 1, 6, "Die Aktion");
     const std::string key = checkedKey(arguments[1]);
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, otherCommand(action));
+    history::Change change(state.gameDir, "Anderes Script", history::changeIdFromEnvironment());
+    appendBind(change, key, otherCommand(action));
+    commitChange(change);
 }
 
 } // namespace velmorax::helpers

@@ -34,8 +34,14 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
-std::string fileError(const RunState& state, std::string_view name, std::string_view detail) {
-    return "Konnte Datei " + state.gameFile(name) + " nicht schreiben (" + std::string(detail) +
+std::string fileError(const history::Change& change, std::string_view name,
+                      std::string_view detail) {
+    if (change.snapshotFailed()) {
+        return "Konnte keine Sicherung von " + change.gameFile(name) +
+               " im Ordner velmorax-backup anlegen (" + std::string(detail) +
+               "). Die Datei wurde nicht verändert.";
+    }
+    return "Konnte Datei " + change.gameFile(name) + " nicht schreiben (" + std::string(detail) +
            ").";
 }
 
@@ -126,39 +132,46 @@ std::string aliasLine(std::string_view name, std::string_view body) {
     return line;
 }
 
-std::vector<std::string> readGameFileLines(const RunState& state, std::string_view name) {
-    const auto path = pathFromUtf8(state.gameFile(name));
+std::vector<std::string> readGameFileLines(const history::Change& change, std::string_view name) {
+    const auto path = pathFromUtf8(change.gameFile(name));
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         return {};
     }
     const auto text = readTextFile(path);
     if (!text) {
-        throw HelperError("Konnte Datei " + state.gameFile(name) + " nicht lesen.");
+        throw HelperError("Konnte Datei " + change.gameFile(name) + " nicht lesen.");
     }
     return splitLines(*text);
 }
 
-void replaceGameFile(const RunState& state, std::string_view name,
+void replaceGameFile(history::Change& change, std::string_view name,
                      const std::vector<std::string>& lines) {
-    const IoResult result = replaceFile(pathFromUtf8(state.gameFile(name)), joinLinesCrLf(lines));
+    const IoResult result = change.replace(name, joinLinesCrLf(lines));
     if (!result) {
-        throw HelperError(fileError(state, name, result.detail));
+        throw HelperError(fileError(change, name, result.detail));
     }
 }
 
-void defineScriptAlias(const RunState& state, std::string_view name, std::string_view body) {
-    std::vector<std::string> lines = readGameFileLines(state, kScriptFileName);
+void defineScriptAlias(history::Change& change, std::string_view name, std::string_view body) {
+    std::vector<std::string> lines = readGameFileLines(change, kScriptFileName);
     const std::string key = lower(name);
     std::erase_if(lines, [&](const std::string& line) { return lower(definedAlias(line)) == key; });
     lines.push_back(aliasLine(name, body));
-    replaceGameFile(state, kScriptFileName, lines);
+    replaceGameFile(change, kScriptFileName, lines);
 }
 
-void appendBind(const RunState& state, std::string_view key, std::string_view command) {
-    const IoResult result = appendBindLines(state, {bindLine(key, command)});
+void appendBind(history::Change& change, std::string_view key, std::string_view command) {
+    const IoResult result = appendBinds(change, {{std::string(key), std::string(command)}});
     if (!result) {
-        throw HelperError(fileError(state, kConfigFileName, result.detail));
+        throw HelperError(fileError(change, kConfigFileName, result.detail));
+    }
+}
+
+void commitChange(history::Change& change) {
+    if (!change.commit()) {
+        throw HelperError("Die Änderung ist geschrieben, konnte aber nicht in den Verlauf "
+                          "(velmorax-backup) eingetragen werden.");
     }
 }
 

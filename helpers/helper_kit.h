@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/change.h"
 #include "platform/run_state.h"
 
 #include <filesystem>
@@ -51,17 +52,24 @@ std::string definedAlias(std::string_view line);
 // alias "<name>" "<body>"
 std::string aliasLine(std::string_view name, std::string_view body);
 
+// A helper's writes are one change of the game directory's history: the one whose id the
+// window passed in the environment, so that the window and the helper record one user action,
+// or a new one when the helper runs on its own. `what` names the action ("Chatscript").
+//   history::Change change(state.gameDir, what, history::changeIdFromEnvironment());
+
 // The lines of a game file; none when it does not exist. A file that exists but cannot be
 // read stops the run, so that it is never replaced by less than it held.
-std::vector<std::string> readGameFileLines(const RunState& state, std::string_view name);
+std::vector<std::string> readGameFileLines(const history::Change& change, std::string_view name);
 // Replaces a game file with the lines, each ended by CR LF, through a temporary file.
-void replaceGameFile(const RunState& state, std::string_view name,
+void replaceGameFile(history::Change& change, std::string_view name,
                      const std::vector<std::string>& lines);
 // Defines an alias in the generators' script file, replacing an earlier definition of the
 // same name (compared without regard to case, as the game does).
-void defineScriptAlias(const RunState& state, std::string_view name, std::string_view body);
+void defineScriptAlias(history::Change& change, std::string_view name, std::string_view body);
 // Appends an empty line and bind "<key>" "<command>" to config.cfg.
-void appendBind(const RunState& state, std::string_view key, std::string_view command);
+void appendBind(history::Change& change, std::string_view key, std::string_view command);
+// Enters the change into the history.
+void commitChange(history::Change& change);
 
 // Runs a helper in a working directory: 0 when it did its work; otherwise the one line on
 // the error stream and a non-zero result.

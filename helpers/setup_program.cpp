@@ -84,16 +84,18 @@ std::vector<std::string> aliasFileLines() {
 void setupProgram(const Arguments& arguments, const std::string& workingDir) {
     requireCount(arguments, 0);
     const RunState state = readGameDir(workingDir);
-    replaceGameFile(state, kAliasFileName, aliasFileLines());
+    history::Change change(state.gameDir, "Setup", history::changeIdFromEnvironment());
+    replaceGameFile(change, kAliasFileName, aliasFileLines());
 
     // The game rewrites config.cfg when it quits; userconfig.cfg runs after it at every start.
-    std::vector<std::string> lines = readGameFileLines(state, kUserConfigName);
+    std::vector<std::string> lines = readGameFileLines(change, kUserConfigName);
     const std::string wanted = normalised(kAliasExecLine);
     if (std::none_of(lines.begin(), lines.end(),
                      [&](const std::string& line) { return normalised(line) == wanted; })) {
         lines.emplace_back(kAliasExecLine);
-        replaceGameFile(state, kUserConfigName, lines);
+        replaceGameFile(change, kUserConfigName, lines);
     }
+    commitChange(change);
 }
 
 } // namespace velmorax::helpers

@@ -1,5 +1,7 @@
 #include "editor/editor.h"
 
+#include "history/change.h"
+#include "history/messages.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 
@@ -109,9 +111,16 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
         m_prompts.show(kNotSavedNotice);
         return SaveOutcome::NotSaved;
     }
-    if (!replaceFile(pathFromUtf8(path), fileTextOfEditor(editorText))) {
-        m_prompts.show(kSaveFailed);
+    const std::string name(editorFileName(*file));
+    history::Change change(m_state.gameDir, {});
+    change.setText("Editor: " + name + " gespeichert");
+    if (!change.replace(name, fileTextOfEditor(editorText))) {
+        m_prompts.show(change.snapshotFailed() ? history::snapshotFailedMessage(path)
+                                               : kSaveFailed);
         return SaveOutcome::Failed;
+    }
+    if (!change.commit()) {
+        m_prompts.show(history::journalFailedMessage());
     }
     // What is on disk now is what the editor holds; only later changes count.
     m_loadedFile = file;

@@ -277,7 +277,10 @@ bool isReadOnly(const std::filesystem::path& path) {
 } // namespace
 
 IoResult appendText(const std::filesystem::path& path, std::string_view utf8) {
-    const std::string bytes = encodeText(utf8);
+    return appendBytes(path, encodeText(utf8));
+}
+
+IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes) {
     if (isReadOnly(path)) {
         return IoResult::failure("file is read-only");
     }
@@ -299,7 +302,10 @@ IoResult appendText(const std::filesystem::path& path, std::string_view utf8) {
 }
 
 IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8) {
-    const std::string bytes = encodeText(utf8);
+    return replaceFileBytes(path, encodeText(utf8));
+}
+
+IoResult replaceFileBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::random_device random;
     std::string temporaryName(1, '.');
     temporaryName.append(pathToUtf8(path.filename()));

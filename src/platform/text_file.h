@@ -135,4 +135,8 @@ IoResult appendText(const std::filesystem::path& path, std::string_view utf8);
 // a file behind.
 IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8);
 
+// The same two for bytes that are written as they are, without a code page.
+IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes);
+IoResult replaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
 } // namespace velmorax

@@ -21,10 +21,12 @@ Outcome generateMovement(const RunState& state, Prompts& prompts, const Movement
     if (!confirmGenerate(prompts)) {
         return Outcome::Cancelled;
     }
-    if (!appendBindLinesOrReport(state, prompts,
-                                 {bindLine(entries.key, movementCommand(entries.movement))})) {
+    history::Change change(state.gameDir, "Bewegungsscript");
+    if (!appendBindsOrReport(change, prompts,
+                             {{entries.key, std::string(movementCommand(entries.movement))}})) {
         return Outcome::WriteFailed;
     }
+    commitOrReport(change, prompts);
     return Outcome::Generated;
 }
 

@@ -83,20 +83,19 @@ Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScrip
     }
     // The files that velmnam.cfg refers to come first, so that it never points at a file that
     // is not there; config.cfg, which calls the cycle, comes last.
+    history::Change change(state.gameDir, "Namenswechselscript");
     for (int k = 1; k <= entries.count; ++k) {
-        if (!replaceGameFileOrReport(state, prompts, nameFileName(k),
+        if (!replaceGameFileOrReport(change, prompts, nameFileName(k),
                                      {nameFileLine(entries.names[k - 1])})) {
             return Outcome::WriteFailed;
         }
     }
-    if (!replaceGameFileOrReport(state, prompts, nameCycleFileName(), nameCycleLines(entries))) {
+    if (!replaceGameFileOrReport(change, prompts, nameCycleFileName(), nameCycleLines(entries)) ||
+        !appendBindsOrReport(change, prompts,
+                             {{entries.switchKey, "nametg"}, {entries.applyKey, "OK"}})) {
         return Outcome::WriteFailed;
     }
-    if (!appendBindLinesOrReport(
-            state, prompts,
-            {bindLine(entries.switchKey, "nametg"), bindLine(entries.applyKey, "OK")})) {
-        return Outcome::WriteFailed;
-    }
+    commitOrReport(change, prompts);
     return Outcome::Generated;
 }
 

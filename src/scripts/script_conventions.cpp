@@ -1,5 +1,7 @@
 #include "scripts/script_conventions.h"
 
+#include "history/messages.h"
+
 namespace velmorax {
 
 namespace messages {
@@ -20,10 +22,19 @@ std::string bindLine(std::string_view key, std::string_view command) {
     return line;
 }
 
-IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines) {
+IoResult appendBinds(history::Change& change, const std::vector<Bind>& binds) {
     std::string block(kCrLf);
-    block += joinLinesCrLf(bindLines);
-    return appendText(pathFromUtf8(state.gameFile(kConfigFileName)), block);
+    for (const auto& bind : binds) {
+        block += bindLine(bind.key, bind.command);
+        block += kCrLf;
+    }
+    const IoResult result = change.append(kConfigFileName, block);
+    if (result) {
+        for (const auto& bind : binds) {
+            change.noteBind(bind.key, bind.command);
+        }
+    }
+    return result;
 }
 
 bool confirmGenerate(Prompts& prompts) {
@@ -60,25 +71,32 @@ Message writeFailedMessage(std::string_view path) {
 
 namespace {
 
-bool reportIfFailed(Prompts& prompts, const IoResult& result, const std::string& path) {
+bool reportIfFailed(const history::Change& change, Prompts& prompts, const IoResult& result,
+                    std::string_view name) {
     if (!result) {
-        prompts.show(writeFailedMessage(path));
+        const std::string path = change.gameFile(name);
+        prompts.show(change.snapshotFailed() ? history::snapshotFailedMessage(path)
+                                             : writeFailedMessage(path));
     }
     return result.ok;
 }
 
 } // namespace
 
-bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
-                             const std::vector<std::string>& bindLines) {
-    return reportIfFailed(prompts, appendBindLines(state, bindLines),
-                          state.gameFile(kConfigFileName));
+bool appendBindsOrReport(history::Change& change, Prompts& prompts,
+                         const std::vector<Bind>& binds) {
+    return reportIfFailed(change, prompts, appendBinds(change, binds), kConfigFileName);
 }
 
-bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
+bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines) {
-    const std::string path = state.gameFile(name);
-    return reportIfFailed(prompts, replaceFile(pathFromUtf8(path), joinLinesCrLf(lines)), path);
+    return reportIfFailed(change, prompts, change.replace(name, joinLinesCrLf(lines)), name);
+}
+
+void commitOrReport(history::Change& change, Prompts& prompts) {
+    if (!change.commit()) {
+        prompts.show(history::journalFailedMessage());
+    }
 }
 
 } // namespace velmorax

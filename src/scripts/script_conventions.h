@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/change.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
@@ -19,8 +20,12 @@ inline constexpr std::string_view kConfigFileName = "config.cfg";
 // bind "<key>" "<command>"
 std::string bindLine(std::string_view key, std::string_view command);
 
-// Appends one empty line and the bind lines to config.cfg in the game directory, in one write.
-IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines);
+// A bind to write: the key and the command it runs.
+using Bind = history::BindRecord;
+
+// Appends one empty line and the binds' lines to config.cfg in the game directory, in one
+// write, as part of the change.
+IoResult appendBinds(history::Change& change, const std::vector<Bind>& binds);
 
 // True when a key box holds a key: anything but exactly "nichts".
 inline bool hasKey(std::string_view keyBox) {
@@ -44,15 +49,20 @@ Message writeFailedMessage(std::string_view path);
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
 enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
 
-// Appends the bind lines to config.cfg; when that fails, shows the write-failure message and
-// returns false.
-bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
-                             const std::vector<std::string>& bindLines);
+// The writes of a script window go through one change per click, which keeps the previous
+// bytes of every file it touches. Each of these shows the failure message and returns false
+// when the write (or its snapshot) fails.
 
-// Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
-// shows the write-failure message and returns false.
-bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
+// Appends the binds to config.cfg.
+bool appendBindsOrReport(history::Change& change, Prompts& prompts, const std::vector<Bind>& binds);
+
+// Replaces a file of the game directory with the lines, each ended by CR LF.
+bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
+
+// Enters the change into the history. The files are written either way; a journal that cannot
+// be written is only reported.
+void commitOrReport(history::Change& change, Prompts& prompts);
 
 namespace messages {
 extern const Message kConfirmGenerate;

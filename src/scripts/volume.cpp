@@ -19,7 +19,7 @@ namespace {
 // Both sections ask first; after Yes every key must be set and free of quotes.
 Outcome askThenAppend(const RunState& state, Prompts& prompts,
                       std::initializer_list<std::string_view> keys, const Message& keyMissing,
-                      const std::vector<std::string>& bindLines) {
+                      const std::vector<Bind>& binds) {
     if (!confirmGenerate(prompts)) {
         return Outcome::Cancelled;
     }
@@ -32,9 +32,11 @@ Outcome askThenAppend(const RunState& state, Prompts& prompts,
     if (!refuseQuotes(prompts, keys)) {
         return Outcome::Refused;
     }
-    if (!appendBindLinesOrReport(state, prompts, bindLines)) {
+    history::Change change(state.gameDir, "Lautstärkescript");
+    if (!appendBindsOrReport(change, prompts, binds)) {
         return Outcome::WriteFailed;
     }
+    commitOrReport(change, prompts);
     return Outcome::Generated;
 }
 
@@ -43,12 +45,11 @@ Outcome askThenAppend(const RunState& state, Prompts& prompts,
 Outcome generateVolumePair(const RunState& state, Prompts& prompts, const VolumePair& keys) {
     return askThenAppend(state, prompts, {keys.louder, keys.quieter},
                          messages::kBothVolumeKeysMissing,
-                         {bindLine(keys.louder, "volup"), bindLine(keys.quieter, "voldown")});
+                         {{keys.louder, "volup"}, {keys.quieter, "voldown"}});
 }
 
 Outcome generateQuietAttack(const RunState& state, Prompts& prompts, const std::string& key) {
-    return askThenAppend(state, prompts, {key}, messages::kAttackKeyMissing,
-                         {bindLine(key, "+schuss")});
+    return askThenAppend(state, prompts, {key}, messages::kAttackKeyMissing, {{key, "+schuss"}});
 }
 
 } // namespace velmorax

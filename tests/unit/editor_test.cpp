@@ -1,4 +1,5 @@
 #include "editor/editor.h"
+#include "history/journal.h"
 #include "platform/code_page.h"
 #include "support/editor_messages.h"
 #include "support/scripted_prompts.h"
@@ -131,8 +132,9 @@ TEST_F(ConfigEditorTest, failedSaveReportsAndLeavesTheFileAsItWas) {
     prompts.expect(kEditorSaveQuestion, Answer::Yes).expect(kEditorSaveFailed);
     EXPECT_EQ(editor.save(kConfigCaption, "lost"), SaveOutcome::Failed);
     EXPECT_EQ(game.read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
-    // No temporary file is left beside it.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.path()), {}), 1);
+    // No temporary file is left beside it, and the history has no change.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.path()), {}), 2);
+    EXPECT_TRUE(history::readJournal(game.dirText()).entries.empty());
 }
 
 TEST_F(ConfigEditorTest, failedSaveIntoAMissingGameDirectoryIsReported) {
