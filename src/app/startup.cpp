@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "history/lost_binds.h"
 #include "platform/app_identity.h"
 #include "platform/text_file.h"
 
@@ -20,6 +21,7 @@ StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
         prompts.show({"Führe Setup aus!", "Aktualisiere velmalias.cfg", Buttons::Ok, Icon::None});
         runSetup(state, prompts, launcher);
     }
+    history::offerLostBinds(state, prompts);
     return {true, versionedCaption()};
 }
 

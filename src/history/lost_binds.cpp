@@ -1,6 +1,7 @@
 #include "history/lost_binds.h"
 
 #include "history/change.h"
+#include "scripts/script_conventions.h"
 
 #include <algorithm>
 #include <array>
@@ -124,6 +125,27 @@ IoResult declineLostBinds(const std::string& gameDir, const std::vector<BindReco
     entry.time = currentTime();
     entry.binds = lost;
     return appendEntry(gameDir, entry);
+}
+
+LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts) {
+    const Journal journal = readJournal(state.gameDir);
+    const auto lost = findLostBinds(journal, FileBindReader(state.gameDir));
+    if (lost.empty()) {
+        return LostBindsOutcome::NoneLost;
+    }
+    if (!shouldOfferLostBinds(journal, lost)) {
+        return LostBindsOutcome::NotAsked;
+    }
+    if (prompts.show(lostBindsQuestion(lost)) != Answer::Yes) {
+        declineLostBinds(state.gameDir, lost);
+        return LostBindsOutcome::Declined;
+    }
+    Change change(state.gameDir, "Binds wieder eingetragen");
+    if (!appendBindsOrReport(change, prompts, lost)) {
+        return LostBindsOutcome::Failed;
+    }
+    commitOrReport(change, prompts);
+    return LostBindsOutcome::Restored;
 }
 
 } // namespace velmorax::history

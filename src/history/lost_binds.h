@@ -3,6 +3,7 @@
 #include "history/bind_reader.h"
 #include "history/journal.h"
 #include "platform/prompts.h"
+#include "platform/run_state.h"
 
 #include <string>
 #include <vector>
@@ -32,5 +33,11 @@ Message lostBindsQuestion(const std::vector<BindRecord>& lost);
 
 // Remembers in the journal that the player did not want these binds back.
 IoResult declineLostBinds(const std::string& gameDir, const std::vector<BindRecord>& lost);
+
+enum class LostBindsOutcome { NoneLost, NotAsked, Restored, Declined, Failed };
+
+// At start, once the game directory checks out: asks about the binds the game threw away. Yes
+// appends them to config.cfg as one change; No is remembered until the next change.
+LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts);
 
 } // namespace velmorax::history
