@@ -71,6 +71,7 @@ HistoryWindow::HistoryWindow(WindowServices& services, QWidget* parent)
     layout->addWidget(m_back, 0, Qt::AlignLeft);
     layout->addWidget(m_diff, 3);
     resize(twips(11400), twips(8400));
+    centreOnScreen(*this);
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
