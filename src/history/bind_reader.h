@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmorax::history {
 
@@ -39,6 +40,18 @@ public:
 
 private:
     std::string m_gameDir;
+};
+
+// Reads the binds of a text given in pieces, each ending at a line end.
+class BindScanner {
+public:
+    explicit BindScanner(const std::set<std::string>& wanted);
+    void feed(std::string_view completeLines);
+    FileBinds finish() const;
+
+private:
+    const std::set<std::string>& m_wanted;
+    std::vector<std::string> m_last; // each wanted key's last command that binds or unbinds it
 };
 
 // The binds a text leaves the wanted keys bound to.

@@ -57,6 +57,18 @@ std::string changeIdFromEnvironment() {
     return value != nullptr && isValidId(value) ? std::string(value) : newChangeId();
 }
 
+IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem::path& target) {
+    std::error_code ec;
+    // The system's own file copy: a kernel copy where there is one.
+    std::filesystem::copy_file(source, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
+        return IoResult::failure("snapshot: " + ec.message());
+    }
+    return IoResult::success();
+}
+
 Change::Change(std::string gameDir, std::string what, std::string id)
     : m_gameDir(std::move(gameDir))
     , m_what(std::move(what))
@@ -97,11 +109,9 @@ IoResult Change::keepBefore(std::string_view name, bool& added) {
     // A snapshot a piece of the same change kept earlier (the window's, before its helper's)
     // is the state before the change and stays.
     if (existed && !std::filesystem::exists(target, ec)) {
-        std::filesystem::copy_file(source, target, ec);
-        if (ec) {
-            std::filesystem::remove(target, ec);
+        if (IoResult kept = keepSnapshot(source, target); !kept) {
             m_snapshotFailed = true;
-            return IoResult::failure("snapshot: " + ec.message());
+            return kept;
         }
         m_copied.emplace_back(name);
     }

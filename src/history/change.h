@@ -20,6 +20,9 @@ std::string newChangeId();
 // The change id the environment holds; a new one when it holds none or an invalid one.
 std::string changeIdFromEnvironment();
 
+// Copies a file's bytes into a snapshot. Fails, leaving no partial copy, when it cannot.
+IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // One user action's writes to the game directory. Before a file is first touched, its
 // previous bytes (or that it did not exist) are kept in the change's snapshot folder; when that
 // cannot be done, the file is not touched. commit() writes the journal line.
