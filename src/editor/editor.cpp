@@ -1,8 +1,10 @@
 #include "editor/editor.h"
 
+#include "editor/messages.h"
 #include "history/change.h"
 #include "history/messages.h"
 #include "platform/code_page.h"
+#include "platform/game_files.h"
 #include "platform/text_file.h"
 
 namespace velmorax {
@@ -11,22 +13,10 @@ namespace {
 
 constexpr std::string_view kCaptionSeparator = " - ";
 
-const Message kSaveQuestion{
-    "Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?",
-    "Wirklich speichern?", Buttons::YesNo, Icon::Question};
-const Message kNotSavedNotice{"Konfigurationsdatei nicht gespeichert!", "Speicherabbruch",
-                              Buttons::Ok, Icon::Warning};
-const Message kChangedQuestion{
-    "Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern und "
-    "diese Änderungen überschreiben?",
-    "Datei geändert", Buttons::YesNo, Icon::Warning};
-const Message kSaveFailed{"Konfigurationsdatei konnte nicht gespeichert werden!",
-                          "Fehler beim Speichern", Buttons::Ok, Icon::Error};
-
 } // namespace
 
 std::string_view editorFileName(EditorFile file) {
-    return file == EditorFile::Config ? "config.cfg" : "autoexec.cfg";
+    return file == EditorFile::Config ? kConfigFileName : kAutoexecFileName;
 }
 
 std::string editorCaption(EditorFile file) {
@@ -97,8 +87,8 @@ std::string ConfigEditor::load(EditorFile file) {
 }
 
 SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editorText) {
-    if (m_prompts.show(kSaveQuestion) != Answer::Yes) {
-        m_prompts.show(kNotSavedNotice);
+    if (m_prompts.show(messages::kEditorSaveQuestion) != Answer::Yes) {
+        m_prompts.show(messages::kEditorNotSaved);
         return SaveOutcome::NotSaved;
     }
     const auto file = editorFileOfCaption(caption);
@@ -107,20 +97,21 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
         return SaveOutcome::NotSaved;
     }
     const std::string path = m_state.gameFile(editorFileName(*file));
-    if (changedOnDisk(*file, path) && m_prompts.show(kChangedQuestion) != Answer::Yes) {
-        m_prompts.show(kNotSavedNotice);
+    if (changedOnDisk(*file, path) &&
+        m_prompts.show(messages::kEditorChangedQuestion) != Answer::Yes) {
+        m_prompts.show(messages::kEditorNotSaved);
         return SaveOutcome::NotSaved;
     }
     const std::string name(editorFileName(*file));
     history::Change change(m_state.gameDir, {});
     change.setText("Editor: " + name + " gespeichert");
     if (!change.replace(name, fileTextOfEditor(editorText))) {
-        m_prompts.show(change.snapshotFailed() ? history::snapshotFailedMessage(path)
-                                               : kSaveFailed);
+        m_prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
+                                               : messages::kEditorSaveFailed);
         return SaveOutcome::Failed;
     }
     if (!change.commit()) {
-        m_prompts.show(history::journalFailedMessage());
+        m_prompts.show(messages::journalFailedMessage());
     }
     // What is on disk now is what the editor holds; only later changes count.
     m_loadedFile = file;

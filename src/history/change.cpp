@@ -1,6 +1,7 @@
 #include "history/change.h"
 
 #include "history/lost_binds.h"
+#include "platform/game_files.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,8 +12,6 @@
 namespace velmorax::history {
 
 namespace {
-
-constexpr std::string_view kConfigName = "config.cfg";
 
 std::tm localTime(std::time_t time) {
     std::tm parts{};
@@ -183,7 +182,7 @@ IoResult Change::replace(std::string_view name, std::string_view utf8) {
         return result;
     }
     result = finish(name, added, replaceFile(pathFromUtf8(gameFile(name)), utf8));
-    m_replacedConfig = m_replacedConfig || (result && name == kConfigName);
+    m_replacedConfig = m_replacedConfig || (result && name == kConfigFileName);
     return result;
 }
 

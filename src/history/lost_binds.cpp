@@ -1,6 +1,7 @@
 #include "history/lost_binds.h"
 
 #include "history/change.h"
+#include "platform/game_files.h"
 #include "scripts/script_conventions.h"
 
 #include <algorithm>
@@ -10,10 +11,9 @@ namespace velmorax::history {
 
 namespace {
 
-constexpr std::string_view kConfigName = "config.cfg";
 // The files the game runs after config.cfg: its last line runs userconfig.cfg, then autoexec.cfg
 // runs. A bind there wins over config.cfg.
-constexpr std::array<std::string_view, 2> kLaterFiles{"userconfig.cfg", "autoexec.cfg"};
+constexpr std::array<std::string_view, 2> kLaterFiles{kUserConfigName, kAutoexecFileName};
 
 bool sameBind(const std::vector<BindRecord>& set, const BindRecord& bind) {
     return std::any_of(set.begin(), set.end(), [&](const BindRecord& other) {
@@ -62,7 +62,7 @@ std::vector<BindRecord> findLostBinds(const Journal& journal, const BindReader& 
     if (keys.empty()) {
         return lost;
     }
-    const FileBinds config = reader.binds(kConfigName, keys).value_or(FileBinds{});
+    const FileBinds config = reader.binds(kConfigFileName, keys).value_or(FileBinds{});
     std::vector<FileBinds> later;
     for (const std::string_view name : kLaterFiles) {
         if (auto binds = reader.binds(name, keys)) {

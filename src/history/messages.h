@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace velmorax::history {
+// Every message the history shows, in one place; the tests import them.
+namespace velmorax::messages {
 
 inline const Message kUndoFailed{"Der alte Stand konnte nicht wiederhergestellt werden.",
                                  "Rückgängig machen", Buttons::Ok, Icon::Error};
@@ -32,4 +33,4 @@ inline Message journalFailedMessage() {
             "Verlauf", Buttons::Ok, Icon::Warning};
 }
 
-} // namespace velmorax::history
+} // namespace velmorax::messages

@@ -129,14 +129,14 @@ UndoOutcome undoChange(const RunState& state, Prompts& prompts, std::string_view
         return UndoOutcome::NothingToUndo;
     }
     if (!plan->missingSnapshot.empty()) {
-        prompts.show(snapshotMissingMessage(plan->missingSnapshot));
+        prompts.show(messages::snapshotMissingMessage(plan->missingSnapshot));
         return UndoOutcome::Failed;
     }
     if (prompts.show(undoQuestion(*plan)) != Answer::Yes) {
         return UndoOutcome::Declined;
     }
     if (!applyUndo(state.gameDir, *plan)) {
-        prompts.show(kUndoFailed);
+        prompts.show(messages::kUndoFailed);
         return UndoOutcome::Failed;
     }
     return UndoOutcome::Undone;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "history/change.h"
+#include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
+#include "scripts/messages.h"
 
 #include <initializer_list>
 #include <string>
@@ -14,8 +16,6 @@ namespace velmorax {
 
 // The shared steps of every script window: bind lines, the question before generating, the
 // key check and the refusal of double quotes, which the game cannot escape.
-
-inline constexpr std::string_view kConfigFileName = "config.cfg";
 
 // bind "<key>" "<command>"
 std::string bindLine(std::string_view key, std::string_view command);
@@ -43,7 +43,6 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
 
 // The message for a file that could not be written.
-Message writeFailedMessage(std::string_view path);
 
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
@@ -63,12 +62,5 @@ bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::str
 // Enters the change into the history. The files are written either way; a journal that cannot
 // be written is only reported.
 void commitOrReport(history::Change& change, Prompts& prompts);
-
-namespace messages {
-extern const Message kConfirmGenerate;
-extern const Message kGenerationCancelled;
-extern const Message kKeyMissing;
-extern const Message kQuoteRefused;
-} // namespace messages
 
 } // namespace velmorax

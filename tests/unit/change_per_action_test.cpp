@@ -1,9 +1,9 @@
 #include "editor/editor.h"
+#include "editor/messages.h"
 #include "helper_programs.h"
 #include "history/change.h"
 #include "history/journal.h"
 #include "scripts/name_script.h"
-#include "support/editor_messages.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -93,7 +93,7 @@ TEST_F(OneChangePerAction, theEditorsSaveIsOneChange) {
     ScriptedPrompts prompts;
     ConfigEditor editor(state, prompts);
     editor.load(EditorFile::Autoexec);
-    prompts.expect(test::kEditorSaveQuestion, Answer::Yes);
+    prompts.expect(messages::kEditorSaveQuestion, Answer::Yes);
     ASSERT_EQ(editor.save(editorCaption(EditorFile::Autoexec), "echo hi"), SaveOutcome::Saved);
     const auto entries = journal().entries;
     ASSERT_EQ(entries.size(), 1u);

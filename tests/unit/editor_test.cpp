@@ -1,7 +1,7 @@
 #include "editor/editor.h"
+#include "editor/messages.h"
 #include "history/journal.h"
 #include "platform/code_page.h"
-#include "support/editor_messages.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -13,6 +13,7 @@ namespace velmorax {
 namespace {
 
 using namespace test;
+using namespace messages;
 
 const std::string kConfigCaption = "Ravizevuda - config.cfg";
 const std::string kAutoexecCaption = "Ravizevuda - autoexec.cfg";
