@@ -5,6 +5,7 @@
 #include "platform/launcher.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "platform/text_file.h"
 #include "ui/window_set.h"
 
@@ -28,9 +29,14 @@ public:
 };
 class NoLauncher final : public Launcher {
 public:
-    bool start(const std::string&, const std::vector<std::string>&, const std::string&) override {
+    bool start(const std::string&, const std::vector<std::string>&, const std::string&,
+               const Environment&, ProgramFinished) override {
         return false;
     }
+};
+class NoGame final : public RunningGame {
+public:
+    bool isRunning() override { return false; }
 };
 class NoKeys final : public KeyCapture {
 public:
@@ -87,8 +93,9 @@ int main(int argc, char* argv[]) {
     NoPrompts prompts;
     NoLauncher launcher;
     NoKeys keys;
+    NoGame game;
     QWidget owner;
-    WindowSet windows({state, prompts, launcher, keys, windows}, &owner);
+    WindowSet windows({state, prompts, launcher, keys, game, windows}, &owner);
     EditorWindow* editor = windows.show<EditorWindow>();
     // The baseline is a text box set up as the editor's: same font, no wrapping, same size.
     const auto* text = editor->findChild<QPlainTextEdit*>(QStringLiteral("ausgabe"));

@@ -162,7 +162,7 @@ void defineScriptAlias(history::Change& change, std::string_view name, std::stri
 }
 
 void appendBind(history::Change& change, std::string_view key, std::string_view command) {
-    const IoResult result = appendBinds(change, {{std::string(key), std::string(command)}});
+    const IoResult result = appendBinds(change, {{key, command}});
     if (!result) {
         throw HelperError(fileError(change, kConfigFileName, result.detail));
     }

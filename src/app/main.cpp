@@ -2,11 +2,13 @@
 #include "app/startup.h"
 #include "gamedir/game_dir_windows.h"
 #include "gamedir/system_sources.h"
+#include "history/lost_binds.h"
 #include "keys/key_window.h"
 #include "platform/paths.h"
 #include "platform/qt_launcher.h"
 #include "platform/qt_prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@ int main(int argc, char* argv[]) {
         velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
+    velmorax::ProcessRunningGame runningGame;
     velmorax::QtKeyCapture keyCapture(state, prompts);
 
     velmorax::QtInstallSource installSource;
@@ -34,7 +37,9 @@ int main(int argc, char* argv[]) {
     if (!startup.showMainWindow) {
         return 0;
     }
-    velmorax::MainWindow mainWindow(state, prompts, launcher, keyCapture);
+    // The game may have thrown away binds Velmorax wrote when it last quit.
+    velmorax::history::offerLostBinds(state, prompts, runningGame);
+    velmorax::MainWindow mainWindow(state, prompts, launcher, keyCapture, runningGame);
     mainWindow.setWindowTitle(velmorax::toQString(startup.caption));
     mainWindow.show();
     return QApplication::exec();

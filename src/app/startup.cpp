@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/messages.h"
-#include "history/lost_binds.h"
 #include "platform/app_identity.h"
 #include "platform/text_file.h"
 
@@ -22,7 +21,6 @@ StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
         prompts.show(messages::kSetupNotice);
         runSetup(state, prompts, launcher);
     }
-    history::offerLostBinds(state, prompts);
     return {true, versionedCaption()};
 }
 

@@ -102,6 +102,9 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
         m_prompts.show(messages::kEditorNotSaved);
         return SaveOutcome::NotSaved;
     }
+    if (!mayWriteGameFiles(m_runningGame, m_prompts)) {
+        return SaveOutcome::NotSaved;
+    }
     const std::string name(editorFileName(*file));
     history::Change change(m_state.gameDir, {});
     change.setText("Editor: " + name + " gespeichert");

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct HelperCall {
     std::string program; // file name inside bin, for example "Chatscript.sub"
     std::vector<Argument> arguments;
     bool generator = true; // a generator's path is followed by one extra blank
+    // The change of the game directory's history that the helper records its writes into, so
+    // that they count as the user action that started it; empty: a change of its own.
+    std::string changeId = {};
 
     // The argument list handed to the process, one entry per argument, without quotes.
     std::vector<std::string> argumentList() const;
@@ -28,7 +32,8 @@ struct HelperCall {
     std::string commandLine() const;
 };
 
-// The eleven numbers of a purchase, in command-line order.
+// The numbers of a purchase, in command-line order: eleven that every caller passes, and two
+// optional ones after them.
 struct BuyCodes {
     int pistol = 0;
     int shotgun = 0;
@@ -41,8 +46,12 @@ struct BuyCodes {
     int smokeGrenade = 0;
     int defuseKit = 0;
     int nightVision = 0;
+    // How many flashbangs are bought (0 to 2). The flashbang field above is 3 when this is not
+    // 0; without the thirteenth field, a 3 there stands for one.
+    int flashbangCount = 0;
+    int bothTeams = 0; // 1: each team-only item is followed by its counterpart
 
-    std::array<int, 11> inOrder() const;
+    std::array<int, 13> inOrder() const;
     bool operator==(const BuyCodes&) const = default;
 };
 
@@ -55,7 +64,15 @@ HelperCall buyCall(const std::string& key, const BuyCodes& codes);
 HelperCall otherCall(int action, const std::string& key);
 
 // Starts a helper relative to the working directory, without waiting. Returns whether it
+// started; `finished` is called when it has ended.
+bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir,
+                  ProgramFinished finished);
+
+// Starts a helper. Tells the player when it cannot be started or when it fails, and calls
+// `ended` with whether it ended well, after the error box of a failure. Returns whether it
 // started.
-bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir);
+bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCall& call,
+                           const std::string& workingDir,
+                           std::function<void(bool succeeded)> ended = {});
 
 } // namespace velmorax

@@ -127,7 +127,8 @@ void HistoryWindow::undoSelected() {
     if (id.isEmpty()) {
         return;
     }
-    history::undoChange(m_services.state, m_services.prompts, toStdString(id));
+    history::undoChange(m_services.state, m_services.prompts, m_services.runningGame,
+                        toStdString(id));
     refresh();
 }
 

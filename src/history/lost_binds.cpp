@@ -127,7 +127,7 @@ IoResult declineLostBinds(const std::string& gameDir, const std::vector<BindReco
     return appendEntry(gameDir, entry);
 }
 
-LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts) {
+LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts, RunningGame& runningGame) {
     const Journal journal = readJournal(state.gameDir);
     const auto lost = findLostBinds(journal, FileBindReader(state.gameDir));
     if (lost.empty()) {
@@ -140,12 +140,19 @@ LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts) {
         declineLostBinds(state.gameDir, lost);
         return LostBindsOutcome::Declined;
     }
-    Change change(state.gameDir, "Binds wieder eingetragen");
-    if (!appendBindsOrReport(change, prompts, lost)) {
-        return LostBindsOutcome::Failed;
+    // Written while the game runs, the binds would be lost again when it quits.
+    if (!mayWriteGameFiles(runningGame, prompts)) {
+        return LostBindsOutcome::NotAsked;
     }
-    commitOrReport(change, prompts);
-    return LostBindsOutcome::Restored;
+    Change change(state.gameDir, "Binds wieder eingetragen");
+    std::vector<KeyCommand> binds;
+    for (const auto& bind : lost) {
+        binds.push_back({bind.key, bind.command});
+    }
+    const ScriptServices services{state, prompts, runningGame};
+    return appendBindsAndTell(services, change, binds) == Outcome::Generated
+               ? LostBindsOutcome::Restored
+               : LostBindsOutcome::Failed;
 }
 
 } // namespace velmorax::history

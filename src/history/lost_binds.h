@@ -4,6 +4,7 @@
 #include "history/journal.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ IoResult declineLostBinds(const std::string& gameDir, const std::vector<BindReco
 enum class LostBindsOutcome { NoneLost, NotAsked, Restored, Declined, Failed };
 
 // At start, once the game directory checks out: asks about the binds the game threw away. Yes
-// appends them to config.cfg as one change; No is remembered until the next change.
-LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts);
+// appends them to config.cfg as one change, after the running-game question; No is
+// remembered until the next change.
+LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts, RunningGame& runningGame);
 
 } // namespace velmorax::history

@@ -123,7 +123,8 @@ IoResult applyUndo(const std::string& gameDir, const UndoPlan& plan) {
     return change.commit();
 }
 
-UndoOutcome undoChange(const RunState& state, Prompts& prompts, std::string_view id) {
+UndoOutcome undoChange(const RunState& state, Prompts& prompts, RunningGame& runningGame,
+                       std::string_view id) {
     const auto plan = planUndo(readJournal(state.gameDir), state.gameDir, id);
     if (!plan) {
         return UndoOutcome::NothingToUndo;
@@ -132,7 +133,8 @@ UndoOutcome undoChange(const RunState& state, Prompts& prompts, std::string_view
         prompts.show(messages::snapshotMissingMessage(plan->missingSnapshot));
         return UndoOutcome::Failed;
     }
-    if (prompts.show(undoQuestion(*plan)) != Answer::Yes) {
+    if (prompts.show(undoQuestion(*plan)) != Answer::Yes ||
+        !mayWriteGameFiles(runningGame, prompts)) {
         return UndoOutcome::Declined;
     }
     if (!applyUndo(state.gameDir, *plan)) {
@@ -142,10 +144,11 @@ UndoOutcome undoChange(const RunState& state, Prompts& prompts, std::string_view
     return UndoOutcome::Undone;
 }
 
-UndoOutcome undoNewest(const RunState& state, Prompts& prompts) {
+UndoOutcome undoNewest(const RunState& state, Prompts& prompts, RunningGame& runningGame) {
     const Journal journal = readJournal(state.gameDir);
     const Entry* newest = journal.newestChange();
-    return newest == nullptr ? UndoOutcome::NothingToUndo : undoChange(state, prompts, newest->id);
+    return newest == nullptr ? UndoOutcome::NothingToUndo
+                             : undoChange(state, prompts, runningGame, newest->id);
 }
 
 } // namespace velmorax::history

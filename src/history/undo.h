@@ -3,6 +3,7 @@
 #include "history/journal.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 
 #include <optional>
 #include <string>
@@ -41,9 +42,11 @@ IoResult applyUndo(const std::string& gameDir, const UndoPlan& plan);
 
 enum class UndoOutcome { NothingToUndo, Declined, Failed, Undone };
 
-// The undo as the player starts it: plans, asks, restores and reports a failure.
-UndoOutcome undoChange(const RunState& state, Prompts& prompts, std::string_view id);
+// The undo as the player starts it: plans, asks, asks again while the game runs, restores and
+// reports a failure.
+UndoOutcome undoChange(const RunState& state, Prompts& prompts, RunningGame& runningGame,
+                       std::string_view id);
 // The same for the newest change.
-UndoOutcome undoNewest(const RunState& state, Prompts& prompts);
+UndoOutcome undoNewest(const RunState& state, Prompts& prompts, RunningGame& runningGame);
 
 } // namespace velmorax::history

@@ -82,7 +82,7 @@ void HistoryMenu::refreshWhenTheJournalChanged() {
 
 void HistoryMenu::undoNewest() {
     const WindowServices& services = m_windows.services();
-    history::undoNewest(services.state, services.prompts);
+    history::undoNewest(services.state, services.prompts, services.runningGame);
     refresh();
     if (auto* window = m_windows.find<HistoryWindow>()) {
         window->refresh();

@@ -14,20 +14,17 @@ std::string_view movementCommand(Movement movement) {
     return {};
 }
 
-Outcome generateMovement(const RunState& state, Prompts& prompts, const MovementEntries& entries) {
+Outcome generateMovement(const ScriptServices& services, const MovementEntries& entries) {
+    Prompts& prompts = services.prompts;
     if (!requireKey(prompts, entries.key) || !refuseQuotes(prompts, {entries.key})) {
         return Outcome::Refused;
     }
-    if (!confirmGenerate(prompts)) {
+    if (!confirmGenerate(prompts) || !mayWriteGameFiles(services.runningGame, prompts)) {
         return Outcome::Cancelled;
     }
-    history::Change change(state.gameDir, "Bewegungsscript");
-    if (!appendBindsOrReport(change, prompts,
-                             {{entries.key, std::string(movementCommand(entries.movement))}})) {
-        return Outcome::WriteFailed;
-    }
-    commitOrReport(change, prompts);
-    return Outcome::Generated;
+    history::Change change(services.state.gameDir, "Bewegungsscript");
+    const std::string_view command = movementCommand(entries.movement);
+    return appendBindsAndTell(services, change, {{entries.key, command}});
 }
 
 } // namespace velmorax

@@ -10,16 +10,16 @@ std::string bindLine(std::string_view key, std::string_view command) {
     return line;
 }
 
-IoResult appendBinds(history::Change& change, const std::vector<Bind>& binds) {
+IoResult appendBinds(history::Change& change, const std::vector<KeyCommand>& binds) {
     std::string block(kCrLf);
-    for (const auto& bind : binds) {
+    for (const KeyCommand& bind : binds) {
         block += bindLine(bind.key, bind.command);
         block += kCrLf;
     }
     const IoResult result = change.append(kConfigFileName, block);
     if (result) {
-        for (const auto& bind : binds) {
-            change.noteBind(bind.key, bind.command);
+        for (const KeyCommand& bind : binds) {
+            change.noteBind(std::string(bind.key), std::string(bind.command));
         }
     }
     return result;
@@ -65,11 +65,6 @@ bool reportIfFailed(const history::Change& change, Prompts& prompts, const IoRes
 
 } // namespace
 
-bool appendBindsOrReport(history::Change& change, Prompts& prompts,
-                         const std::vector<Bind>& binds) {
-    return reportIfFailed(change, prompts, appendBinds(change, binds), kConfigFileName);
-}
-
 bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines) {
     return reportIfFailed(change, prompts, change.replace(name, joinLinesCrLf(lines)), name);
@@ -79,6 +74,26 @@ void commitOrReport(history::Change& change, Prompts& prompts) {
     if (!change.commit()) {
         prompts.show(messages::journalFailedMessage());
     }
+}
+
+} // namespace velmorax
+
+namespace velmorax {
+
+Outcome appendBindsAndTell(const ScriptServices& services, history::Change& change,
+                           const std::vector<KeyCommand>& binds, std::string_view files) {
+    std::string what;
+    for (const KeyCommand& bind : binds) {
+        what += (what.empty() ? "" : ", ") + messages::keyAndCommand(bind.key, bind.command);
+    }
+    if (!reportIfFailed(change, services.prompts, appendBinds(change, binds), kConfigFileName)) {
+        return Outcome::WriteFailed;
+    }
+    commitOrReport(change, services.prompts);
+    if (services.saved) {
+        services.saved(messages::savedNotice(what, files));
+    }
+    return Outcome::Generated;
 }
 
 } // namespace velmorax

@@ -4,9 +4,11 @@
 #include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "platform/text_file.h"
 #include "scripts/messages.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -19,13 +21,6 @@ namespace velmorax {
 
 // bind "<key>" "<command>"
 std::string bindLine(std::string_view key, std::string_view command);
-
-// A bind to write: the key and the command it runs.
-using Bind = history::BindRecord;
-
-// Appends one empty line and the binds' lines to config.cfg in the game directory, in one
-// write, as part of the change.
-IoResult appendBinds(history::Change& change, const std::vector<Bind>& binds);
 
 // True when a key box holds a key: anything but exactly "nichts".
 inline bool hasKey(std::string_view keyBox) {
@@ -42,20 +37,44 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 // and the rest would run as commands. Returns true when none holds one.
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
 
-// The message for a file that could not be written.
+// Hands a window the notice of what was saved.
+using SavedNotice = std::function<void(const std::string&)>;
+
+// What the flows of the script windows are given.
+struct ScriptServices {
+    const RunState& state;
+    Prompts& prompts;
+    RunningGame& runningGame;
+    // Told what was saved after a write that succeeded.
+    SavedNotice saved = {};
+};
 
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
 enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
 
-// The writes of a script window go through one change per click, which keeps the previous
-// bytes of every file it touches. Each of these shows the failure message and returns false
-// when the write (or its snapshot) fails.
+// One bind: a key and the command it runs.
+struct KeyCommand {
+    std::string_view key;
+    std::string_view command;
+};
 
-// Appends the binds to config.cfg.
-bool appendBindsOrReport(history::Change& change, Prompts& prompts, const std::vector<Bind>& binds);
+// Every write of a script window's click goes through one change of the history, which keeps
+// the previous bytes of each file before it is touched (see history/change.h).
 
-// Replaces a file of the game directory with the lines, each ended by CR LF.
+// Appends one empty line and the binds' lines to config.cfg in the game directory, in one
+// write, and notes the binds in the change.
+IoResult appendBinds(history::Change& change, const std::vector<KeyCommand>& binds);
+
+// The last step of a click: appends the binds to config.cfg and enters the change into the
+// history. When the write fails, shows the failure message and returns WriteFailed; otherwise
+// hands the notice of what was saved, naming `files`, to services.saved and returns Generated.
+Outcome appendBindsAndTell(const ScriptServices& services, history::Change& change,
+                           const std::vector<KeyCommand>& binds,
+                           std::string_view files = kConfigFileName);
+
+// Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
+// shows the failure message and returns false.
 bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
 

@@ -1,6 +1,7 @@
 #include "history/lost_binds.h"
 #include "history/undo.h"
 #include "scripts/movement.h"
+#include "support/fake_running_game.h"
 #include "support/game_console.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
@@ -25,16 +26,19 @@ TEST(LostBindsInTheGame, aBindWrittenWhileTheGameRanComesBack) {
     dir.write("velmalias.cfg", "alias ducking \"+duck\"\r\n");
     dir.write("userconfig.cfg", "exec velmalias.cfg\r\n");
 
+    test::FakeRunningGame runningGame;
     GameConsole running(dir.path());
     running.start();
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateMovement(state, prompts, {"f", Movement::ToggleDuck}), Outcome::Generated);
+    ASSERT_EQ(generateMovement({state, prompts, runningGame}, {"f", Movement::ToggleDuck}),
+              Outcome::Generated);
     running.quit();
     EXPECT_EQ(dir.read("config.cfg").find("\"f\""), std::string::npos);
 
     prompts.expect(history::lostBindsQuestion({{"f", "ducking"}}), Answer::Yes);
-    EXPECT_EQ(history::offerLostBinds(state, prompts), history::LostBindsOutcome::Restored);
+    EXPECT_EQ(history::offerLostBinds(state, prompts, runningGame),
+              history::LostBindsOutcome::Restored);
 
     GameConsole next(dir.path());
     next.start();
@@ -45,7 +49,8 @@ TEST(LostBindsInTheGame, aBindWrittenWhileTheGameRanComesBack) {
     EXPECT_TRUE(next.held("duck"));
     // Quitting again keeps it, and the start after that asks nothing.
     next.quit();
-    EXPECT_EQ(history::offerLostBinds(state, prompts), history::LostBindsOutcome::NoneLost);
+    EXPECT_EQ(history::offerLostBinds(state, prompts, runningGame),
+              history::LostBindsOutcome::NoneLost);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "editor/editor.h"
 #include "editor/messages.h"
+#include "generators/generator_flow.h"
 #include "helper_programs.h"
 #include "history/change.h"
 #include "history/journal.h"
 #include "scripts/name_script.h"
+#include "support/fake_running_game.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -59,12 +62,13 @@ protected:
 
     TempDir work;
     RunState state;
+    test::FakeRunningGame noGame;
 };
 
 TEST_F(OneChangePerAction, theNameScriptsSixFilesAreOneChange) {
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateNameScript(state, prompts, {{"Alpha", "Beta"}, 2, "F5", "F6"}),
+    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {{"Alpha", "Beta"}, 2, "F5", "F6"}),
               Outcome::Generated);
     const auto entries = journal().entries;
     ASSERT_EQ(entries.size(), 1u);
@@ -89,9 +93,28 @@ TEST_F(OneChangePerAction, aHelperRecordsUnderTheIdTheWindowPassed) {
               (std::vector<std::string>{"velmalias.cfg", "userconfig.cfg"}));
 }
 
+TEST_F(OneChangePerAction, aGeneratorWindowHandsItsHelperANewChangeEachClick) {
+    ScriptedPrompts prompts;
+    test::RecordingLauncher launcher;
+    const GeneratorServices services{state, prompts, launcher, noGame};
+    ASSERT_EQ(launchGenerator(services, otherCall(2, "F6"), {"F6", "adjust_crosshair"}),
+              GeneratorOutcome::Launched);
+    ASSERT_EQ(launchGenerator(services, otherCall(2, "F7"), {"F7", "adjust_crosshair"}),
+              GeneratorOutcome::Launched);
+    ASSERT_EQ(launcher.calls.size(), 2u);
+    std::vector<std::string> ids;
+    for (const auto& call : launcher.calls) {
+        ASSERT_EQ(call.environment.size(), 1u);
+        EXPECT_EQ(call.environment[0].first, history::kChangeIdVariable);
+        EXPECT_TRUE(history::isValidId(call.environment[0].second));
+        ids.push_back(call.environment[0].second);
+    }
+    EXPECT_NE(ids[0], ids[1]);
+}
+
 TEST_F(OneChangePerAction, theEditorsSaveIsOneChange) {
     ScriptedPrompts prompts;
-    ConfigEditor editor(state, prompts);
+    ConfigEditor editor(state, prompts, noGame);
     editor.load(EditorFile::Autoexec);
     prompts.expect(messages::kEditorSaveQuestion, Answer::Yes);
     ASSERT_EQ(editor.save(editorCaption(EditorFile::Autoexec), "echo hi"), SaveOutcome::Saved);

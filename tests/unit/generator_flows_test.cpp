@@ -4,6 +4,7 @@
 #include "generators/radio_script.h"
 #include "platform/paths.h"
 #include "scripts/script_conventions.h"
+#include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 
@@ -23,7 +24,8 @@ struct GeneratorRun {
     RunState state{.workingDir = "/tool/", .gameDir = "/game/cstrike/", .capturedKey = "MOUSE5"};
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
-    GeneratorServices services{state, prompts, launcher};
+    test::FakeRunningGame runningGame;
+    GeneratorServices services{state, prompts, launcher, runningGame};
 
     // Answers the question with Yes.
     void confirmYes() { prompts.expect(messages::kConfirmGenerate, Answer::Yes); }
@@ -74,8 +76,10 @@ auto chatClick(ChatEntries entries) {
 auto radioClick(std::optional<int> position, std::string key) {
     return [=](const GeneratorServices& s) { return generateRadioScript({position, key}, s); };
 }
-auto buyClick(Strings chosen, std::string key) {
-    return [=](const GeneratorServices& s) { return generateBuyScript({chosen, key}, s); };
+auto buyClick(Strings chosen, std::string key, int flashbangs = 1, bool bothTeams = false) {
+    return [=](const GeneratorServices& s) {
+        return generateBuyScript({chosen, key, flashbangs, bothTeams}, s);
+    };
 }
 auto otherClick(int action, std::string key) {
     return [=](const GeneratorServices& s) { return generateOtherScript({action, key}, s); };
@@ -176,16 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"buyExample", buyClick({"kalashni", "deagle", "westehelm", "flash", "he"}, "F5"),
                    buyCall("F5", buyCodes({"kalashni", "deagle", "westehelm", "flash", "he"})),
                    "Kaufscript.sub",
-                   Strings{"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0"},
-                   R"(bin\Kaufscript.sub  F5 3 0 0 1 0 2 3 4 0 0 0)"},
-        LaunchCase{"buyArmourOnly", buyClick({"kein1", "kein2", "weste"}, "MOUSE3"),
-                   buyCall("MOUSE3", buyCodes({"kein1", "kein2", "weste"})), "Kaufscript.sub",
-                   Strings{"MOUSE3", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0"},
-                   R"(bin\Kaufscript.sub  MOUSE3 0 0 0 0 0 1 0 0 0 0 0)"},
+                   Strings{"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0", "1", "0"},
+                   R"(bin\Kaufscript.sub  F5 3 0 0 1 0 2 3 4 0 0 0 1 0)"},
+        LaunchCase{"buyTwoFlashbangsForBothTeams", buyClick({"galil", "flash"}, "F5", 2, true),
+                   buyCall("F5", buyCodes({"galil", "flash"}, 2, true)), "Kaufscript.sub",
+                   Strings{"F5", "0", "0", "0", "9", "0", "0", "3", "0", "0", "0", "0", "2", "1"},
+                   R"(bin\Kaufscript.sub  F5 0 0 0 9 0 0 3 0 0 0 0 2 1)"},
+        LaunchCase{
+            "buyArmourOnly", buyClick({"kein1", "kein2", "weste"}, "MOUSE3"),
+            buyCall("MOUSE3", buyCodes({"kein1", "kein2", "weste"})), "Kaufscript.sub",
+            Strings{"MOUSE3", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0"},
+            R"(bin\Kaufscript.sub  MOUSE3 0 0 0 0 0 1 0 0 0 0 0 0 0)"},
         LaunchCase{"buyOneTickBoxOnly", buyClick({"kein1", "kein2", "kein3", "nvision"}, "n"),
                    buyCall("n", buyCodes({"kein1", "kein2", "kein3", "nvision"})), "Kaufscript.sub",
-                   Strings{"n", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "7"},
-                   R"(bin\Kaufscript.sub  n 0 0 0 0 0 0 0 0 0 0 7)"},
+                   Strings{"n", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "7", "0", "0"},
+                   R"(bin\Kaufscript.sub  n 0 0 0 0 0 0 0 0 0 0 7 0 0)"},
         LaunchCase{"otherKnife", otherClick(6, "F5"), otherCall(6, "F5"), "Anderescript.sub",
                    Strings{"6", "F5"}, R"(bin\Anderescript.sub  6 F5)"},
         LaunchCase{"otherAmmunition", otherClick(1, "KP_DEL"), otherCall(1, "KP_DEL"),
@@ -293,6 +302,8 @@ const BuyRow kBuyRows[] = {
     {"p90", {.submachineGun = 3}},
     {"mac10", {.submachineGun = 4}},
     {"ump45", {.submachineGun = 5}},
+    {"galil", {.rifle = 9}},
+    {"famas", {.rifle = 10}},
     {"kalashni", {.rifle = 1}},
     {"sg552", {.rifle = 2}},
     {"m4a1", {.rifle = 3}},
@@ -312,7 +323,7 @@ const BuyRow kBuyRows[] = {
     {"kein3", {}},
     {"weste", {.armour = 1}},
     {"westehelm", {.armour = 2}},
-    {"flash", {.flashbang = 3}},
+    {"flash", {.flashbang = 3, .flashbangCount = 1}},
     {"he", {.heGrenade = 4}},
     {"smoke", {.smokeGrenade = 5}},
     {"defuse", {.defuseKit = 6}},
@@ -338,9 +349,94 @@ TEST(BuyControls, choicesOfAllThreeFramesAndEveryTickBoxAddUp) {
                   .heGrenade = 4,
                   .smokeGrenade = 5,
                   .defuseKit = 6,
-                  .nightVision = 7}));
+                  .nightVision = 7,
+                  .flashbangCount = 1}));
     EXPECT_EQ(buyCodes(kNothingChosen), BuyCodes{});
 }
+
+} // namespace
+} // namespace velmorax
+
+namespace velmorax {
+namespace {
+
+// How the helper ended decides what the window hears: a failure shows the helper's own line
+// in an error box, a success hands the notice of what was saved to the window.
+struct HelperEndCase {
+    const char* name;
+    std::function<GeneratorOutcome(const GeneratorServices&)> click;
+    ProgramExit exit;
+    std::string errorText; // the error box's text; empty when none is shown
+    std::string notice;    // what the window is told; empty when nothing
+};
+
+void PrintTo(const HelperEndCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HelperEnd : public testing::TestWithParam<HelperEndCase> {};
+
+TEST_P(HelperEnd, failureIsShownAndSuccessIsTold) {
+    GeneratorRun run;
+    run.launcher.exitAtOnce.reset();
+    std::vector<std::string> notices;
+    const GeneratorServices services{
+        run.state, run.prompts, run.launcher, run.runningGame,
+        [&notices](const std::string& text) { notices.push_back(text); }};
+    run.confirmYes();
+    EXPECT_EQ(GetParam().click(services), GeneratorOutcome::Launched);
+    // Nothing is said before the helper has ended.
+    EXPECT_TRUE(notices.empty());
+    ASSERT_EQ(run.launcher.calls.size(), 1u);
+    if (!GetParam().errorText.empty()) {
+        run.prompts.expect(
+            {GetParam().errorText, "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
+    }
+    run.launcher.calls[0].finished(GetParam().exit);
+    EXPECT_EQ(notices, GetParam().notice.empty() ? Strings{} : Strings{GetParam().notice});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generators, HelperEnd,
+    testing::Values(
+        HelperEndCase{"chatSaved",
+                      chatClick(teamChat),
+                      {},
+                      "",
+                      "Gespeichert: F5 → gruss (config.cfg, velmscripts.cfg)"},
+        HelperEndCase{"radioSaved",
+                      radioClick(13, "F5"),
+                      {},
+                      "",
+                      "Gespeichert: F5 → Enemy spotted (config.cfg)"},
+        HelperEndCase{"buySaved",
+                      buyClick({"m249"}, "MOUSE4"),
+                      {},
+                      "",
+                      "Gespeichert: MOUSE4 → Kaufscript (config.cfg)"},
+        HelperEndCase{"otherSaved",
+                      otherClick(6, "q"),
+                      {},
+                      "",
+                      "Gespeichert: q → Messer ziehen (config.cfg)"},
+        HelperEndCase{"chatFailureShowsItsLine",
+                      chatClick(teamChat),
+                      {false, "Chatscript.sub: Konnte Datei /spiel/velmscripts.cfg nicht "
+                              "schreiben.\n"},
+                      "Chatscript.sub: Konnte Datei /spiel/velmscripts.cfg nicht schreiben.",
+                      ""},
+        HelperEndCase{"failureShowsOnlyTheFirstLineThatSaysSomething",
+                      buyClick({"m249"}, "F5"),
+                      {false, "\r\n  \nKaufscript.sub: Es ist nichts zum Kaufen ausgewählt.\r\n"
+                              "zweite Zeile\n"},
+                      "Kaufscript.sub: Es ist nichts zum Kaufen ausgewählt.",
+                      ""},
+        HelperEndCase{"failureWithoutALineNamesTheProgram",
+                      radioClick(0, "F5"),
+                      {false, ""},
+                      "bin\\Radioscript.sub wurde mit einem Fehler beendet.",
+                      ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmorax

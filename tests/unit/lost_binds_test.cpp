@@ -1,6 +1,7 @@
 #include "history/change.h"
 #include "history/lost_binds.h"
 #include "history/undo.h"
+#include "support/fake_running_game.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -117,6 +118,7 @@ TEST(LostBinds, noIsRememberedUntilTheNextChange) {
     TempDir game;
     RunState state;
     state.gameDir = game.dirText();
+    test::FakeRunningGame runningGame;
     game.write("config.cfg", "unbindall\r\n");
     recordBinds(game.dirText(), {{"f", "ducking"}, {"g", "walking"}});
     const Message question = lostBindsQuestion({{"f", "ducking"}, {"g", "walking"}});
@@ -129,18 +131,18 @@ TEST(LostBinds, noIsRememberedUntilTheNextChange) {
     {
         ScriptedPrompts prompts;
         prompts.expect(question, Answer::No);
-        EXPECT_EQ(offerLostBinds(state, prompts), LostBindsOutcome::Declined);
-        EXPECT_EQ(offerLostBinds(state, prompts), LostBindsOutcome::NotAsked);
+        EXPECT_EQ(offerLostBinds(state, prompts, runningGame), LostBindsOutcome::Declined);
+        EXPECT_EQ(offerLostBinds(state, prompts, runningGame), LostBindsOutcome::NotAsked);
     }
     EXPECT_EQ(game.read("config.cfg"), "unbindall\r\n");
     recordBinds(game.dirText(), {{"h", "+duckjump"}});
     ScriptedPrompts prompts;
     prompts.expect(lostBindsQuestion({{"f", "ducking"}, {"g", "walking"}, {"h", "+duckjump"}}),
                    Answer::Yes);
-    EXPECT_EQ(offerLostBinds(state, prompts), LostBindsOutcome::Restored);
+    EXPECT_EQ(offerLostBinds(state, prompts, runningGame), LostBindsOutcome::Restored);
     EXPECT_EQ(game.read("config.cfg"), "unbindall\r\n\r\nbind \"f\" \"ducking\"\r\n"
                                        "bind \"g\" \"walking\"\r\nbind \"h\" \"+duckjump\"\r\n");
-    EXPECT_EQ(offerLostBinds(state, prompts), LostBindsOutcome::NoneLost);
+    EXPECT_EQ(offerLostBinds(state, prompts, runningGame), LostBindsOutcome::NoneLost);
     EXPECT_EQ(readJournal(game.dirText()).newestChange()->text,
               "Binds wieder eingetragen: f → ducking, g → walking, h → +duckjump");
 }

@@ -194,6 +194,53 @@ TEST_F(ChatWindowTest, aGeneratorThatCannotStartLeavesTheKeyBox) {
     EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
 }
 
+// The helper's end reaches the window: a failure as an error box with the helper's own line,
+// and the key comes back into the key box; a success as the notice.
+TEST_F(ChatWindowTest, theHelpersEndIsShownInTheWindow) {
+    fixture.launcher.exitAtOnce.reset();
+    child<QLineEdit>(*window, "text")->setText(QStringLiteral("gg"));
+    child<QLineEdit>(*window, "scriptname")->setText(QStringLiteral("gruss"));
+    auto* notice = child<QLabel>(*window, "gespeichert");
+    for (const bool succeeds : {false, true}) {
+        typeKey(*window, "F5");
+        fixture.prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+        click(*window, "ok");
+        EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
+        EXPECT_EQ(notice->text(), QString());
+        if (succeeds) {
+            fixture.launcher.calls.back().finished({true, ""});
+            EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
+            EXPECT_EQ(notice->text(),
+                      QStringLiteral("Gespeichert: F5 → gruss (config.cfg, velmscripts.cfg)"));
+        } else {
+            fixture.prompts.expect({"Chatscript.sub: Die Chatzeile ist leer.",
+                                    "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
+            fixture.launcher.calls.back().finished(
+                {false, "Chatscript.sub: Die Chatzeile ist leer.\n"});
+            EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
+            EXPECT_EQ(notice->text(), QString());
+        }
+    }
+}
+
+TEST_F(ChatWindowTest, aHelperThatEndsAfterItsWindowClosedStillReportsAFailure) {
+    fixture.launcher.exitAtOnce.reset();
+    child<QLineEdit>(*window, "text")->setText(QStringLiteral("gg"));
+    child<QLineEdit>(*window, "scriptname")->setText(QStringLiteral("gg"));
+    typeKey(*window, "F5");
+    fixture.prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+    click(*window, "ok");
+    QPointer<ChatScriptWindow> guard(window);
+    click(*window, "abbruch");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(guard.isNull());
+    // A success has no window left to tell; a failure is still said.
+    fixture.launcher.calls.back().finished({true, ""});
+    fixture.prompts.expect(
+        {"Chatscript.sub: kaputt", "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
+    fixture.launcher.calls.back().finished({false, "Chatscript.sub: kaputt\n"});
+}
+
 TEST(RadioWindow, listsTheTwentyOneMessagesWithItemDataAndNoSelection) {
     WindowFixture fixture;
     auto* window = fixture.windows.show<RadioScriptWindow>();
@@ -249,6 +296,8 @@ TEST_F(BuyWindowTest, everyControlHasItsCaptionFrameKindAndColour) {
         {"p90", "P90", "gewehre", false, {}},
         {"mac10", "Mac-10 (Terror)", "gewehre", false, darkRed},
         {"ump45", "UMP45", "gewehre", false, {}},
+        {"galil", "Galil (Terror)", "gewehre", false, darkRed},
+        {"famas", "Famas (CT)", "gewehre", false, blue},
         {"kalashni", "Automat. Kalashni (Terror)", "gewehre", false, darkRed},
         {"sg552", "SG-552 (Terror)", "gewehre", false, darkRed},
         {"m4a1", "M4A1 (CT)", "gewehre", false, blue},
@@ -319,7 +368,7 @@ TEST_F(BuyWindowTest, okEncodesTheChoiceWithTheTypedKeyAndKeepsTheChoice) {
     click(*window, "ok");
     ASSERT_EQ(fixture.launcher.calls.size(), 1u);
     EXPECT_EQ(fixture.launcher.calls[0].arguments,
-              (Strings{"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0"}));
+              (Strings{"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0", "1", "0"}));
     EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
     EXPECT_TRUE(child<QRadioButton>(*window, "kalashni")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(*window, "he")->isChecked());
@@ -402,7 +451,8 @@ TEST(MainWindowGenerators, buttonsOpenTheirWindowOnce) {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
-    MainWindow main{state, prompts, launcher, keyCapture};
+    FakeRunningGame runningGame;
+    MainWindow main{state, prompts, launcher, keyCapture, runningGame};
     click(main, "chat");
     click(main, "radio");
     click(main, "kauf");

@@ -3,6 +3,7 @@
 #include "history/history_window.h"
 #include "history/journal.h"
 #include "history/undo.h"
+#include "platform/messages.h"
 #include "support/temp_dir.h"
 #include "support/widget_helpers.h"
 
@@ -36,10 +37,11 @@ struct HistoryUiTest : testing::Test {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
+    FakeRunningGame runningGame;
 };
 
 TEST_F(HistoryUiTest, extrasMenuUndoesTheNewestChangeAfterJa) {
-    MainWindow window{state, prompts, launcher, keyCapture};
+    MainWindow window{state, prompts, launcher, keyCapture, runningGame};
     auto* undo = window.findChild<QAction*>(QStringLiteral("rueckgaengig"));
     auto* history = window.findChild<QAction*>(QStringLiteral("verlauf"));
     ASSERT_NE(undo, nullptr);
@@ -57,16 +59,19 @@ TEST_F(HistoryUiTest, extrasMenuUndoesTheNewestChangeAfterJa) {
     ASSERT_TRUE(undo->isEnabled());
 
     const auto journal = history::readJournal(state.gameDir);
-    prompts.expect({"Diese Änderung wird rückgängig gemacht:\r" + journal.entries[0].time +
-                        "  Bewegungsscript: f → ducking\r\rZum Stand vor dieser Änderung zurück?",
-                    "Rückgängig machen", Buttons::YesNo, Icon::Question},
-                   Answer::No);
+    const Message question{"Diese Änderung wird rückgängig gemacht:\r" + journal.entries[0].time +
+                               "  Bewegungsscript: f → ducking\r\rZum Stand vor dieser "
+                               "Änderung zurück?",
+                           "Rückgängig machen", Buttons::YesNo, Icon::Question};
+    prompts.expect(question, Answer::No);
+    undo->trigger();
+    // While the game runs, it asks once more; Nein writes nothing.
+    runningGame.running = true;
+    prompts.expect(question, Answer::Yes).expect(messages::kGameRunning, Answer::No);
     undo->trigger();
     EXPECT_NE(game.read("config.cfg"), kConfig);
-    prompts.expect({"Diese Änderung wird rückgängig gemacht:\r" + journal.entries[0].time +
-                        "  Bewegungsscript: f → ducking\r\rZum Stand vor dieser Änderung zurück?",
-                    "Rückgängig machen", Buttons::YesNo, Icon::Question},
-                   Answer::Yes);
+    runningGame.running = false;
+    prompts.expect(question, Answer::Yes);
     undo->trigger();
     EXPECT_EQ(game.read("config.cfg"), kConfig);
     // The undo is the newest change now, and can be undone as well.
@@ -77,7 +82,7 @@ TEST_F(HistoryUiTest, historyWindowListsNewestFirstAndShowsTheDiff) {
     change("f");
     change("g");
     QWidget owner;
-    WindowSet windows{{state, prompts, launcher, keyCapture, windows}, &owner};
+    WindowSet windows{{state, prompts, launcher, keyCapture, runningGame, windows}, &owner};
     auto* window = windows.show<HistoryWindow>();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Verlauf"));
     auto* list = child<QTreeWidget>(*window, "liste");
