@@ -3,6 +3,7 @@
 #include "history/change.h"
 #include "platform/game_files.h"
 #include "platform/run_state.h"
+#include "platform/text_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -35,16 +36,12 @@ void requireCount(const Arguments& arguments, std::size_t count);
 // A decimal number from min to max, digits only.
 int parseNumber(std::string_view text, int min, int max, std::string_view what);
 // A key name for a bind: not empty, no double quote and no control character, which would end
-// the quoted key and let the rest run as commands.
+// the quoted key and let the rest run as commands, and no longer than any key name of the game.
 std::string checkedKey(std::string_view key);
 
 // Reads GameDir from the PathStore in the working directory and checks that the directory
 // exists.
 RunState readGameDir(const std::string& workingDir);
-
-// Text for inside double quotes: the game has no escape, so '"' becomes '\'', ';' becomes ',',
-// and control characters become blanks. At most maxCharacters characters are kept.
-std::string quoteSafe(std::string_view text, std::size_t maxCharacters = std::string::npos);
 
 // The name a line alias "<name>" ... defines; empty for any other line.
 std::string definedAlias(std::string_view line);
@@ -54,25 +51,28 @@ std::string aliasLine(std::string_view name, std::string_view body);
 
 // A helper's writes are one change of the game directory's history: the one whose id the
 // window passed in the environment, so that the window and the helper record one user action,
-// or a new one when the helper runs on its own. `what` names the action ("Chatscript").
+// or a new one when the helper runs on its own. `what` names the action ("Chatscript"):
 //   history::Change change(state.gameDir, what, history::changeIdFromEnvironment());
+// The functions below write through it; commitChange enters it into the history.
 
-// The lines of a game file; none when it does not exist. A file that exists but cannot be
-// read stops the run, so that it is never replaced by less than it held.
-std::vector<std::string> readGameFileLines(const history::Change& change, std::string_view name);
 // Replaces a game file with the lines, each ended by CR LF, through a temporary file.
 void replaceGameFile(history::Change& change, std::string_view name,
                      const std::vector<std::string>& lines);
-// Defines an alias in the generators' script file, replacing an earlier definition of the
-// same name (compared without regard to case, as the game does).
-void defineScriptAlias(history::Change& change, std::string_view name, std::string_view body);
+// Stops the run when a line is longer than the console takes.
+void refuseOverlongLines(const history::Change& change, std::string_view name,
+                         const std::vector<std::string>& lines);
+// Changes a game file's stored lines under its lock (editFileLines); edit returns false to
+// leave the file as it is. The lines edit adds are to be checked with refuseOverlongLines.
+void editGameFile(history::Change& change, std::string_view name,
+                  const std::function<bool(StoredLines&)>& edit);
 // Appends an empty line and bind "<key>" "<command>" to config.cfg.
 void appendBind(history::Change& change, std::string_view key, std::string_view command);
-// Enters the change into the history.
-void commitChange(history::Change& change);
 
 // Runs a helper in a working directory: 0 when it did its work; otherwise the one line on
 // the error stream and a non-zero result.
+// Enters the change into the history.
+void commitChange(history::Change& change);
+
 int runHelper(std::string_view program, const HelperBody& body, const Arguments& arguments,
               const std::string& workingDir, std::ostream& errors);
 // The whole main of a helper program: the process's arguments and working directory.

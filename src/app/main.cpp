@@ -9,6 +9,7 @@
 #include "platform/qt_prompts.h"
 #include "platform/run_state.h"
 #include "platform/running_game.h"
+#include "ui/desktop_look.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmorax"));
+    // Qt's own texts (context menus, shortcut names) in the program's language.
+    velmorax::installQtTranslation(QStringLiteral("de"));
+    velmorax::applyDesktopLook();
 
     velmorax::RunState state;
     state.workingDir = velmorax::withTrailingSeparator(

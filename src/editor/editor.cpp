@@ -6,6 +6,7 @@
 #include "platform/code_page.h"
 #include "platform/game_files.h"
 #include "platform/text_file.h"
+#include "scripts/game_text.h"
 
 namespace velmorax {
 
@@ -64,26 +65,16 @@ std::string fileTextOfEditor(std::string_view editorText) {
     return text;
 }
 
-TwipSize editorTextBoxSize(TwipSize outer, TwipSize current) {
-    constexpr int kWidthMargin = 140;
-    constexpr int kHeightMargin = 700;
-    if (outer.height - kHeightMargin > 0) {
-        current.height = outer.height - kHeightMargin;
-    }
-    if (outer.width - kWidthMargin > 0) {
-        current.width = outer.width - kWidthMargin;
-    }
-    return current;
-}
-
 std::string ConfigEditor::load(EditorFile file) {
     const std::string path = m_state.gameFile(editorFileName(file));
     m_loadedFile = file;
     m_loadedBytes = readFileBytes(pathFromUtf8(path));
+    m_loadedCodePage = systemCodePage();
     if (!m_loadedBytes) {
         return {};
     }
-    return editorTextOfFile(decodeText(*m_loadedBytes));
+    m_loadedCodePage = codePageOfBytes(*m_loadedBytes);
+    return editorTextOfFile(decodeText(*m_loadedBytes, m_loadedCodePage));
 }
 
 SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editorText) {
@@ -96,6 +87,11 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
         // The caption names no file: there is nowhere to save to.
         return SaveOutcome::NotSaved;
     }
+    const std::string fileText = fileTextOfEditor(editorText);
+    if (const auto line = firstOverlongLine(splitLines(fileText))) {
+        m_prompts.show(messages::editorLineTooLong(*line + 1));
+        return SaveOutcome::NotSaved;
+    }
     const std::string path = m_state.gameFile(editorFileName(*file));
     if (changedOnDisk(*file, path) &&
         m_prompts.show(messages::kEditorChangedQuestion) != Answer::Yes) {
@@ -105,10 +101,12 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
     if (!mayWriteGameFiles(m_runningGame, m_prompts)) {
         return SaveOutcome::NotSaved;
     }
+    // The file keeps the code page it was loaded in; another file is written in the system's.
+    const CodePage codePage = m_loadedFile == file ? m_loadedCodePage : systemCodePage();
     const std::string name(editorFileName(*file));
     history::Change change(m_state.gameDir, {});
     change.setText("Editor: " + name + " gespeichert");
-    if (!change.replace(name, fileTextOfEditor(editorText))) {
+    if (!change.replace(name, fileText, codePage)) {
         m_prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
                                                : messages::kEditorSaveFailed);
         return SaveOutcome::Failed;

@@ -175,13 +175,13 @@ IoResult Change::append(std::string_view name, std::string_view utf8) {
     return result ? finish(name, added, appendText(pathFromUtf8(gameFile(name)), utf8)) : result;
 }
 
-IoResult Change::replace(std::string_view name, std::string_view utf8) {
+IoResult Change::replace(std::string_view name, std::string_view utf8, CodePage codePage) {
     bool added = false;
     IoResult result = keepBefore(name, added);
     if (!result) {
         return result;
     }
-    result = finish(name, added, replaceFile(pathFromUtf8(gameFile(name)), utf8));
+    result = finish(name, added, replaceFile(pathFromUtf8(gameFile(name)), utf8, codePage));
     m_replacedConfig = m_replacedConfig || (result && name == kConfigFileName);
     return result;
 }
@@ -191,6 +191,12 @@ IoResult Change::replaceBytes(std::string_view name, std::string_view bytes) {
     IoResult result = keepBefore(name, added);
     return result ? finish(name, added, replaceFileBytes(pathFromUtf8(gameFile(name)), bytes))
                   : result;
+}
+
+IoResult Change::editLines(std::string_view name, const std::function<bool(StoredLines&)>& edit) {
+    bool added = false;
+    IoResult result = keepBefore(name, added);
+    return result ? finish(name, added, editFileLines(pathFromUtf8(gameFile(name)), edit)) : result;
 }
 
 IoResult Change::remove(std::string_view name) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "history/journal.h"
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +43,12 @@ public:
 
     // The writes, each with the same rules as the text-file module.
     IoResult append(std::string_view name, std::string_view utf8);
-    IoResult replace(std::string_view name, std::string_view utf8);
+    IoResult replace(std::string_view name, std::string_view utf8,
+                     CodePage codePage = systemCodePage());
     IoResult replaceBytes(std::string_view name, std::string_view bytes);
     IoResult remove(std::string_view name);
+    // A read-modify-write of the file's lines under its lock (editFileLines).
+    IoResult editLines(std::string_view name, const std::function<bool(StoredLines&)>& edit);
 
     // A bind appended to config.cfg, for the description and the lost-bind check.
     void noteBind(std::string key, std::string command);

@@ -1,6 +1,5 @@
 #include "history/journal.h"
 
-#include "history/journal_lock.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -13,7 +12,6 @@ namespace velmorax::history {
 
 namespace {
 
-constexpr std::chrono::seconds kLockWait{10};
 // A snapshot folder that no journal line names belongs to a change that is still being written
 // or that broke off; only one this old is taken for the latter.
 constexpr std::chrono::hours kOrphanAge{1};
@@ -353,28 +351,23 @@ Journal readJournal(const std::string& gameDir) {
 
 namespace {
 
-std::optional<JournalLock> lockJournal(const std::string& gameDir, IoResult& failure) {
+// Every writer of the journal holds this lock for its whole read-modify-write. It is taken for
+// a name of its own, as the journal file's own lock is taken by each single write.
+IoResult lockJournal(const std::string& gameDir, FileLock& lock) {
     std::error_code ec;
-    std::filesystem::create_directories(backupDir(gameDir), ec);
+    std::filesystem::create_directory(backupDir(gameDir), ec);
     if (ec) {
-        failure = IoResult::failure("create backup folder: " + ec.message());
-        return std::nullopt;
+        return IoResult::failure("create backup folder: " + ec.message());
     }
-    auto lock =
-        JournalLock::acquire(backupDir(gameDir) / pathFromUtf8(std::string(kLockName)), kLockWait);
-    if (!lock) {
-        failure = IoResult::failure("the journal is locked by another process");
-    }
-    return lock;
+    return lock.acquire(backupDir(gameDir) / pathFromUtf8(std::string(kLockName)), kLockWait);
 }
 
 } // namespace
 
 IoResult appendEntry(const std::string& gameDir, const Entry& entry) {
-    IoResult failure;
-    const auto lock = lockJournal(gameDir, failure);
-    if (!lock) {
-        return failure;
+    FileLock lock;
+    if (IoResult locked = lockJournal(gameDir, lock); !locked) {
+        return locked;
     }
     const auto path = journalPath(gameDir);
     std::string block;
@@ -391,10 +384,9 @@ IoResult appendEntry(const std::string& gameDir, const Entry& entry) {
 }
 
 IoResult pruneJournal(const std::string& gameDir, std::size_t keep) {
-    IoResult failure;
-    const auto lock = lockJournal(gameDir, failure);
-    if (!lock) {
-        return failure;
+    FileLock lock;
+    if (IoResult locked = lockJournal(gameDir, lock); !locked) {
+        return locked;
     }
     const auto text = readAll(journalPath(gameDir));
     if (!text) {

@@ -15,7 +15,7 @@ namespace velmorax::history {
 // change, and one folder per change with the previous bytes of each file it touched.
 inline constexpr std::string_view kBackupFolder = "velmorax-backup";
 inline constexpr std::string_view kJournalName = "journal.txt";
-inline constexpr std::string_view kLockName = "journal.lock";
+inline constexpr std::string_view kLockName = "journal";
 // How many changes are kept; older ones are pruned unless a kept one needs them.
 inline constexpr std::size_t kKeptChanges = 100;
 

@@ -1,21 +1,36 @@
 #include "scripts/script_conventions.h"
 
 #include "history/messages.h"
+#include "scripts/game_text.h"
+#include "scripts/messages.h"
 
 namespace velmorax {
 
 std::string bindLine(std::string_view key, std::string_view command) {
     std::string line = "bind \"";
     line.append(key).append("\" \"").append(command).append("\"");
-    return line;
+    return blankControls(line);
 }
 
+namespace {
+
+IoResult refuseOverlong(const std::vector<std::string>& lines) {
+    return firstOverlongLine(lines) ? IoResult::failure("line longer than the console takes")
+                                    : IoResult::success();
+}
+
+} // namespace
+
 IoResult appendBinds(history::Change& change, const std::vector<KeyCommand>& binds) {
-    std::string block(kCrLf);
+    std::vector<std::string> lines;
     for (const KeyCommand& bind : binds) {
-        block += bindLine(bind.key, bind.command);
-        block += kCrLf;
+        lines.push_back(bindLine(bind.key, bind.command));
     }
+    if (IoResult fits = refuseOverlong(lines); !fits) {
+        return fits;
+    }
+    std::string block(kCrLf);
+    block += joinLinesCrLf(lines);
     const IoResult result = change.append(kConfigFileName, block);
     if (result) {
         for (const KeyCommand& bind : binds) {
@@ -51,6 +66,19 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
     return true;
 }
 
+bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> keys) {
+    if (!refuseQuotes(prompts, keys)) {
+        return false;
+    }
+    for (const std::string_view key : keys) {
+        if (characterCount(key) > kMaxKeyName) {
+            prompts.show(messages::kKeyTooLong);
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
 bool reportIfFailed(const history::Change& change, Prompts& prompts, const IoResult& result,
@@ -67,7 +95,11 @@ bool reportIfFailed(const history::Change& change, Prompts& prompts, const IoRes
 
 bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines) {
-    return reportIfFailed(change, prompts, change.replace(name, joinLinesCrLf(lines)), name);
+    IoResult result = refuseOverlong(lines);
+    if (result) {
+        result = change.replace(name, joinLinesCrLf(lines));
+    }
+    return reportIfFailed(change, prompts, result, name);
 }
 
 void commitOrReport(history::Change& change, Prompts& prompts) {

@@ -19,7 +19,7 @@ namespace velmorax {
 // The shared steps of every script window: bind lines, the question before generating, the
 // key check and the refusal of double quotes, which the game cannot escape.
 
-// bind "<key>" "<command>"
+// bind "<key>" "<command>", control characters turned into blanks.
 std::string bindLine(std::string_view key, std::string_view command);
 
 // True when a key box holds a key: anything but exactly "nichts".
@@ -36,6 +36,10 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 // Refuses texts that hold a double quote: inside a bind or alias the quote would end the text
 // and the rest would run as commands. Returns true when none holds one.
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
+
+// Refuses key boxes that hold a double quote or are longer than any key name of the game.
+// Returns true when all are fine.
+bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> keys);
 
 // Hands a window the notice of what was saved.
 using SavedNotice = std::function<void(const std::string&)>;
@@ -63,7 +67,8 @@ struct KeyCommand {
 // the previous bytes of each file before it is touched (see history/change.h).
 
 // Appends one empty line and the binds' lines to config.cfg in the game directory, in one
-// write, and notes the binds in the change.
+// write, and notes the binds in the change. A line longer than the console takes is refused
+// and nothing is written.
 IoResult appendBinds(history::Change& change, const std::vector<KeyCommand>& binds);
 
 // The last step of a click: appends the binds to config.cfg and enters the change into the
@@ -74,7 +79,8 @@ Outcome appendBindsAndTell(const ScriptServices& services, history::Change& chan
                            std::string_view files = kConfigFileName);
 
 // Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
-// shows the failure message and returns false.
+// shows the failure message and returns false. A line longer than the console takes is
+// refused like a failed write.
 bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
 

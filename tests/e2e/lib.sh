@@ -70,11 +70,13 @@ make_work_dir() {
     printf 'bind "w" "+forward"\r\nbind "MOUSE1" "+attack"\r\n' >"$GAME/config.cfg"
 }
 
-# Points the PathStore at the game folder and writes an alias file with the given marker.
+# Points the PathStore at the game folder and writes an alias file with the given marker, and
+# the line in userconfig.cfg that runs it, as setup leaves them.
 store_game_dir() {
     printf '%s/\r\n' "$GAME" >"$WORK/velmorax.cfg"
     if [[ -n "${1:-}" ]]; then
         printf '%s\r\nalias x y\r\n' "$1" >"$GAME/velmalias.cfg"
+        printf 'exec velmalias.cfg\r\n' >"$GAME/userconfig.cfg"
     fi
 }
 
@@ -151,15 +153,16 @@ generate_chat_script() {
 # answers OK and Ja; waits for the bind in config.cfg. Prints the movement window's id.
 generate_movement_bind() {
     local main=$1 movement keys box
-    # The fifth button of the column; the focus starts on the first.
-    send_keys "$main" Tab Tab Tab Tab space
+    # The fifth button of the column; the focus starts on the third, the default Kaufscripte.
+    send_keys "$main" Tab Tab space
     movement=$(wait_window "Bewegungsscripts")
     # The focus starts on duckjump: Down selects toggleduck, two tabs reach Taste fangen.
     send_keys "$movement" Down Tab Tab space
     keys=$(wait_window "Tasteneingabe")
     send_keys "$keys" f
     wait_window_gone "Tasteneingabe"
-    send_keys "$movement" Return
+    # The focus is back on Taste fangen, where Enter would capture again; Tab leads to OK.
+    send_keys "$movement" Tab Return
     box=$(wait_window "Skript fertigstellen\\?")
     send_keys "$box" Return
     wait_file_contains "$GAME/config.cfg" 'bind "f" "ducking"'

@@ -90,7 +90,7 @@ TEST_F(OneChangePerAction, aHelperRecordsUnderTheIdTheWindowPassed) {
     runHelper(helpers::setupProgram, {});
     ASSERT_EQ(journal().entries.size(), 2u);
     EXPECT_EQ(fileNames(journal().entries[1]),
-              (std::vector<std::string>{"velmalias.cfg", "userconfig.cfg"}));
+              (std::vector<std::string>{"userconfig.cfg", "velmalias.cfg"}));
 }
 
 TEST_F(OneChangePerAction, aGeneratorWindowHandsItsHelperANewChangeEachClick) {

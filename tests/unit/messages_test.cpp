@@ -12,6 +12,16 @@
 
 #include <gtest/gtest.h>
 
+// Windows names the registry and a version even when it has none; elsewhere the path comes
+// from Steam's libraries, which name no version.
+#ifdef _WIN32
+#define INSTALL_SOURCE "in der Registry"
+#define NO_VERSION_TITLE "Half-Life-Version: "
+#else
+#define INSTALL_SOURCE "in den Steam-Bibliotheken"
+#define NO_VERSION_TITLE "Half-Life gefunden"
+#endif
+
 namespace velmorax {
 namespace {
 
@@ -33,9 +43,13 @@ const MessageRow kRows[] = {
      messages::installPathQuestion("C:\\HL\\cstrike\\", "1.1.2.1"),
      {"Ist der Counterstrike-Installationspfad richtig?\rC:\\HL\\cstrike\\\r",
       "Half-Life-Version: 1.1.2.1", Buttons::YesNo, Icon::Question}},
+    {"installPathQuestionWithoutVersion",
+     messages::installPathQuestion("C:\\HL\\cstrike\\", ""),
+     {"Ist der Counterstrike-Installationspfad richtig?\rC:\\HL\\cstrike\\\r", NO_VERSION_TITLE,
+      Buttons::YesNo, Icon::Question}},
     {"searchQuestion",
      messages::kSearchQuestion,
-     {"Konnte das Installationsverzeichnis nicht in der Registry finden\r"
+     {"Konnte das Installationsverzeichnis nicht " INSTALL_SOURCE " finden\r"
       "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
       "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
       "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",
@@ -89,6 +103,10 @@ const MessageRow kRows[] = {
     {"nameKeysMissing",
      messages::kNameKeysMissing,
      {"Es sind noch nicht alle Tasten belegt", "Tastenbelegung fehlerhaft...", Buttons::Ok,
+      Icon::Warning}},
+    {"keyTooLong",
+     messages::kKeyTooLong,
+     {"Tastennamen dürfen höchstens 32 Zeichen lang sein!", "Ungültige Eingabe", Buttons::Ok,
       Icon::Warning}},
     {"writeFailed",
      messages::writeFailedMessage("/spiel/cstrike/config.cfg"),
@@ -145,6 +163,11 @@ const MessageRow kRows[] = {
      messages::kEditorSaveFailed,
      {"Konfigurationsdatei konnte nicht gespeichert werden!", "Fehler beim Speichern", Buttons::Ok,
       Icon::Error}},
+    {"editorLineTooLong",
+     messages::editorLineTooLong(7),
+     {"Zeile 7 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen "
+      "Befehl ausführen.\rBitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.",
+      "Zeile zu lang", Buttons::Ok, Icon::Warning}},
 
     {"lostBindsQuestion",
      history::lostBindsQuestion({{"f", "ducking"}, {"KP_ENTER", "+duckjump"}}),
