@@ -1,6 +1,7 @@
 #include "generators/buy_script.h"
 #include "generators/radio_script.h"
 #include "helper_programs.h"
+#include "history/messages.h"
 #include "platform/code_page.h"
 #include "scripts/game_text.h"
 
@@ -171,20 +172,22 @@ void chatProgram(const Arguments& arguments, const std::string& workingDir) {
     const std::string body = (mode == 2 ? "say " : "say_team ") + text;
 
     const RunState state = readGameDir(workingDir);
+    history::Change change(state.gameDir, history::kChatChange, history::changeIdFromEnvironment());
     // The alias comes first: a bind to an alias not yet defined would do nothing. The name is
     // chosen under the file's lock, so that scripts generated at once never share one.
     std::string name;
-    editGameFile(state, kScriptFileName, [&](StoredLines& lines) {
+    editGameFile(change, kScriptFileName, [&](StoredLines& lines) {
         name = claimChatAlias(lines, scriptName);
         std::string line = aliasLine(name, body);
         if (!scriptName.empty()) {
             line.append(kOwnerMark).append(encodedName(scriptName));
         }
-        refuseOverlongLines(state, kScriptFileName, {line});
+        refuseOverlongLines(change, kScriptFileName, {line});
         lines.push_back(encodeText(line));
         return true;
     });
-    appendBind(state, key, name);
+    appendBind(change, key, name);
+    commitChange(change);
 }
 
 void radioProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -198,7 +201,10 @@ void radioProgram(const Arguments& arguments, const std::string& workingDir) {
                           std::to_string(menu) + ", Punkt " + std::to_string(item) + ".");
     }
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, radioCommand(menu, item));
+    history::Change change(state.gameDir, history::kRadioChange,
+                           history::changeIdFromEnvironment());
+    appendBind(change, key, radioCommand(menu, item));
+    commitChange(change);
 }
 
 void buyProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -241,7 +247,9 @@ void buyProgram(const Arguments& arguments, const std::string& workingDir) {
         throw HelperError("Es ist nichts zum Kaufen ausgewählt.");
     }
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, commands);
+    history::Change change(state.gameDir, history::kBuyChange, history::changeIdFromEnvironment());
+    appendBind(change, key, commands);
+    commitChange(change);
 }
 
 void otherProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -249,7 +257,10 @@ void otherProgram(const Arguments& arguments, const std::string& workingDir) {
     const int action = parseNumber(arguments[0], 1, 6, "Die Aktion");
     const std::string key = checkedKey(arguments[1]);
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, otherCommand(action));
+    history::Change change(state.gameDir, history::kOtherChange,
+                           history::changeIdFromEnvironment());
+    appendBind(change, key, otherCommand(action));
+    commitChange(change);
 }
 
 } // namespace velmorax::helpers

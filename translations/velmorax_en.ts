@@ -373,6 +373,110 @@
         <source>Konnte das Installationsverzeichnis nicht in den Steam-Bibliotheken finden<byte value="xd"/>Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?<byte value="xd"/>Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)<byte value="xd"/>Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.</source>
         <translation>Could not find the install folder in the Steam libraries.<byte value="xd"/>Do you want the computer to search for the Counter-Strike folder?<byte value="xd"/>This can take a few minutes! (All hard disks would be searched)<byte value="xd"/>If you click [No], you have to find the folder yourself.</translation>
     </message>
+    <message>
+        <source>Diese von Velmorax geschriebenen Binds fehlen in der config.cfg (vermutlich hat das Spiel die Datei beim Beenden überschrieben):</source>
+        <translation>These binds written by Velmorax are missing from config.cfg (the game probably overwrote the file when it quit):</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Wieder eintragen?</source>
+        <translation><byte value="xd"/>Add them again?</translation>
+    </message>
+    <message>
+        <source>Binds verloren</source>
+        <translation>Binds lost</translation>
+    </message>
+    <message>
+        <source>Der alte Stand konnte nicht wiederhergestellt werden.</source>
+        <translation>The earlier state could not be restored.</translation>
+    </message>
+    <message>
+        <source>Rückgängig machen</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Konnte keine Sicherung von %1 im Ordner velmorax-backup anlegen. Die Datei wurde nicht verändert.</source>
+        <translation>Could not back up %1 in the folder velmorax-backup. The file was not changed.</translation>
+    </message>
+    <message>
+        <source>Die Sicherung von %1 fehlt im Ordner velmorax-backup. Es wurde nichts verändert.</source>
+        <translation>The backup of %1 is missing from the folder velmorax-backup. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Die Änderung wurde gespeichert, konnte aber nicht in den Verlauf eingetragen werden (velmorax-backup).</source>
+        <translation>The change was saved but could not be added to the history (velmorax-backup).</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Chatscript</source>
+        <translation>Chat script</translation>
+    </message>
+    <message>
+        <source>Funkscript</source>
+        <translation>Radio script</translation>
+    </message>
+    <message>
+        <source>Kaufscript</source>
+        <translation>Buy script</translation>
+    </message>
+    <message>
+        <source>Anderes Script</source>
+        <translation>Other script</translation>
+    </message>
+    <message>
+        <source>Bewegungsscript</source>
+        <translation>Movement script</translation>
+    </message>
+    <message>
+        <source>Lautstärkescript</source>
+        <translation>Volume script</translation>
+    </message>
+    <message>
+        <source>Namenswechselscript</source>
+        <translation>Name cycle</translation>
+    </message>
+    <message>
+        <source>Binds wieder eingetragen</source>
+        <translation>Binds added again</translation>
+    </message>
+    <message>
+        <source>Editor: %1 gespeichert</source>
+        <translation>Editor: %1 saved</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1 und %2 spätere Änderungen</source>
+        <translation>Undo: %1 and %2 later changes</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1 und eine spätere Änderung</source>
+        <translation>Undo: %1 and one later change</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Diese Änderung wird rückgängig gemacht:</source>
+        <translation>This change will be undone:</translation>
+    </message>
+    <message>
+        <source>Diese Änderungen werden rückgängig gemacht:</source>
+        <translation>These changes will be undone:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 wurde seitdem außerhalb von Velmorax geändert; diese Änderungen gingen verloren.</source>
+        <translation><byte value="xd"/>%1 has been changed outside Velmorax since; those changes would be lost.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>Zum Stand vor dieser Änderung zurück?</source>
+        <translation><byte value="xd"/><byte value="xd"/>Go back to before this change?</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompts</name>
@@ -564,6 +668,52 @@
     <message>
         <source>Abbruch</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::HistoryMenu</name>
+    <message>
+        <source>Verlauf…</source>
+        <translation>History…</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::HistoryWindow</name>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Zum Stand vor dieser Änderung zurück</source>
+        <translation>Go back to before this change</translation>
+    </message>
+    <message>
+        <source>Stellt jede Datei, die diese oder eine spätere Änderung berührt hat, so her, wie sie vor dieser Änderung war</source>
+        <translation>Restores every file that this or a later change touched to how it was before this change</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Eine beschädigte Zeile des Verlaufs wurde übersprungen.</source>
+        <translation>One damaged line of the history was skipped.</translation>
+    </message>
+    <message>
+        <source>%1 beschädigte Zeilen des Verlaufs wurden übersprungen.</source>
+        <translation>%1 damaged lines of the history were skipped.</translation>
     </message>
 </context>
 <context>

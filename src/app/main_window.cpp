@@ -7,6 +7,7 @@
 #include "generators/chat_script_window.h"
 #include "generators/other_script_window.h"
 #include "generators/radio_script_window.h"
+#include "history/undo_action.h"
 #include "platform/app_identity.h"
 #include "scripts/movement_window.h"
 #include "scripts/name_script_window.h"
@@ -59,6 +60,8 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     QMenu* extras = menuBar->addMenu(QString());
     extras->setObjectName(QStringLiteral("extras"));
     setUiText(*extras, "title", [] { return tr("Extras"); });
+    new HistoryMenu(*extras, m_windows, *this);
+    extras->addSeparator();
     addLanguageMenu(*extras);
     m_column->setMenuBar(menuBar);
 

@@ -1,5 +1,7 @@
 #include "scripts/movement.h"
 
+#include "history/messages.h"
+
 namespace velmorax {
 
 std::string_view movementCommand(Movement movement) {
@@ -22,8 +24,9 @@ Outcome generateMovement(const ScriptServices& services, const MovementEntries& 
     if (!confirmGenerate(prompts) || !mayWriteGameFiles(services.runningGame, prompts)) {
         return Outcome::Cancelled;
     }
+    history::Change change(services.state.gameDir, history::kMovementChange);
     const std::string_view command = movementCommand(entries.movement);
-    return appendBindsAndTell(services, {{entries.key, command}});
+    return appendBindsAndTell(services, change, {{entries.key, command}});
 }
 
 } // namespace velmorax

@@ -1,5 +1,7 @@
 #include "scripts/volume.h"
 
+#include "history/messages.h"
+
 #include <vector>
 
 namespace velmorax {
@@ -27,7 +29,8 @@ Outcome askThenAppend(const ScriptServices& services, const Message& keyMissing,
     if (!mayWriteGameFiles(services.runningGame, prompts)) {
         return Outcome::Cancelled;
     }
-    return appendBindsAndTell(services, binds);
+    history::Change change(services.state.gameDir, history::kVolumeChange);
+    return appendBindsAndTell(services, change, binds);
 }
 
 } // namespace
