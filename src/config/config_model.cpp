@@ -1,0 +1,281 @@
+#include "config/config_model.h"
+
+#include "config/console_text.h"
+#include "config/game_commands.h"
+#include "config/game_key_names.h"
+#include "config/messages.h"
+#include "platform/code_page.h"
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+namespace velmorax {
+
+namespace {
+
+constexpr std::size_t kMaxAliasName = 31;
+
+// Files that may be missing without anything being wrong: the game skips them silently.
+bool mayBeMissing(std::string_view file) {
+    return equalsIgnoringCase(file, "userconfig.cfg") || equalsIgnoringCase(file, "autoexec.cfg");
+}
+
+// The game refuses to run files outside its directory.
+bool refusedExecName(std::string_view file) {
+    return file.find('\\') != std::string_view::npos || file.find(':') != std::string_view::npos ||
+           file.find("..") != std::string_view::npos || file.starts_with('/');
+}
+
+// The first token of each command of a bind or alias text. A bind to a `+` text is run as one
+// command; any other text is split at its ';'.
+std::vector<std::string> calledNames(std::string_view text, bool splitAtSemicolons) {
+    std::vector<std::string> names;
+    std::vector<std::string_view> tokens;
+    const auto add = [&](std::string_view command) {
+        tokenizeCommand(command, tokens);
+        if (!tokens.empty()) {
+            names.push_back(lowerAscii(tokens.front()));
+        }
+    };
+    if (splitAtSemicolons) {
+        forEachCommand(text, [&](std::string_view command, bool) { add(command); });
+    } else {
+        add(text);
+    }
+    return names;
+}
+
+class ModelBuilder {
+public:
+    explicit ModelBuilder(std::filesystem::path gameDir)
+        : m_gameDir(std::move(gameDir)) {}
+
+    ConfigModel build() {
+        runFile("config.cfg", 0, {});
+        runFile("autoexec.cfg", 0, {});
+        findOverriddenBinds();
+        findUndefinedAliases();
+        std::stable_sort(
+            m_model.findings.begin(), m_model.findings.end(),
+            [](const Finding& a, const Finding& b) { return a.place.order < b.place.order; });
+        return std::move(m_model);
+    }
+
+private:
+    void noteFile(const std::string& name) {
+        if (std::find(m_model.files.begin(), m_model.files.end(), name) == m_model.files.end()) {
+            m_model.files.push_back(name);
+        }
+    }
+
+    void addFinding(FindingKind kind, const ConfigPlace& place, std::string message,
+                    std::string key = {}) {
+        m_model.findings.push_back({kind, place, std::move(message), std::move(key)});
+    }
+
+    void runFile(const std::string& name, int depth, const ConfigPlace& from) {
+        noteFile(name);
+        if (std::find(m_running.begin(), m_running.end(), name) != m_running.end()) {
+            addFinding(FindingKind::ExecCycle, from, config_messages::execCycle(name));
+            return;
+        }
+        if (depth > kMaxExecDepth) {
+            addFinding(FindingKind::ExecTooDeep, from, config_messages::execTooDeep(name));
+            return;
+        }
+        const std::optional<std::string> bytes = readFileBytes(m_gameDir / pathFromUtf8(name));
+        if (!bytes) {
+            if (!mayBeMissing(name) && depth > 0) {
+                addFinding(FindingKind::MissingExec, from, config_messages::missingExec(name));
+            }
+            return;
+        }
+        m_running.push_back(name);
+        // The console ends a command at each line feed; a carriage return is a blank to it.
+        const std::string_view text(*bytes);
+        ConfigPlace place{name, 0, 0};
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
+            const std::size_t end =
+                found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                      : text.size();
+            ++place.line;
+            place.order = ++m_order;
+            runLine(text.substr(start, end - start), place, depth);
+            start = end + 1;
+        }
+        m_running.pop_back();
+    }
+
+    void runLine(std::string_view line, const ConfigPlace& place, int depth) {
+        bool reportedCut = false;
+        const auto run = [&](std::string_view command, bool cut) {
+            if (cut && !reportedCut) {
+                reportedCut = true;
+                addFinding(FindingKind::LongLine, place, config_messages::kLongLine);
+            }
+            runCommand(command, place, depth);
+        };
+        if (line.find(';') == std::string_view::npos) {
+            const bool cut = line.size() > kMaxCommandLength;
+            run(cut ? line.substr(0, kMaxCommandLength) : line, cut);
+        } else {
+            forEachCommand(line, run);
+        }
+    }
+
+    void runCommand(std::string_view command, const ConfigPlace& place, int depth) {
+        tokenizeCommand(command, m_tokens);
+        if (m_tokens.empty()) {
+            return;
+        }
+        const std::string_view name = m_tokens.front();
+        if (equalsIgnoringCase(name, "bind")) {
+            if (m_tokens.size() > 2) {
+                bind(m_tokens[1], decodeText(joinTokens(m_tokens, 2)), place);
+            }
+        } else if (equalsIgnoringCase(name, "unbind")) {
+            if (m_tokens.size() > 1) {
+                m_model.binds.erase(gameKey(m_tokens[1]));
+            }
+        } else if (equalsIgnoringCase(name, "unbindall")) {
+            m_model.binds.clear();
+        } else if (equalsIgnoringCase(name, "alias")) {
+            if (m_tokens.size() > 1) {
+                defineAlias(decodeText(m_tokens[1]), decodeText(joinTokens(m_tokens, 2)), place);
+            }
+        } else if (equalsIgnoringCase(name, "exec")) {
+            if (m_tokens.size() > 1) {
+                exec(decodeText(m_tokens[1]), place, depth);
+            }
+        }
+    }
+
+    void bind(std::string_view keyName, std::string command, const ConfigPlace& place) {
+        const std::string key = gameKey(keyName);
+        switch (classifyKeyName(keyName)) {
+        case KeyNameKind::Unknown:
+            // The game refuses the bind.
+            addFinding(FindingKind::UnknownKey, place,
+                       config_messages::unknownKey(decodeText(keyName)), decodeText(key));
+            return;
+        case KeyNameKind::Capital:
+            addFinding(FindingKind::CapitalKey, place,
+                       config_messages::capitalKey(key, lowerAscii(key)), key);
+            break;
+        case KeyNameKind::Known:
+            break;
+        }
+        if (command.empty()) {
+            // An empty bind leaves the key doing nothing, as unbind does.
+            m_model.binds.erase(key);
+            return;
+        }
+        auto [it, inserted] = m_model.binds.try_emplace(key);
+        KeyBind& entry = it->second;
+        if (inserted) {
+            entry.key = key;
+        } else {
+            entry.overridden.push_back({std::move(entry.command), entry.place});
+        }
+        entry.command = std::move(command);
+        entry.place = place;
+    }
+
+    void defineAlias(std::string name, std::string body, const ConfigPlace& place) {
+        if (name.size() > kMaxAliasName) {
+            return; // the game refuses the name
+        }
+        const std::string lowerName = lowerAscii(name);
+        for (const std::string& called : calledNames(body, true)) {
+            if (called == lowerName) {
+                addFinding(FindingKind::SelfAlias, place, config_messages::selfAlias(name));
+                break;
+            }
+        }
+        m_model.aliases[lowerName] = {std::move(name), std::move(body), place};
+    }
+
+    void exec(const std::string& file, const ConfigPlace& place, int depth) {
+        if (refusedExecName(file)) {
+            addFinding(FindingKind::ExecRefused, place, config_messages::execRefused(file));
+            return;
+        }
+        runFile(file, depth + 1, place);
+    }
+
+    // A key bound in one file and bound differently by a later file.
+    void findOverriddenBinds() {
+        for (const auto& [key, entry] : m_model.binds) {
+            for (const BindRecord& earlier : entry.overridden) {
+                if (earlier.place.file != entry.place.file && earlier.command != entry.command) {
+                    addFinding(FindingKind::KeyBoundTwice, earlier.place,
+                               config_messages::keyBoundTwice(key, entry.place.text()), key);
+                }
+            }
+        }
+    }
+
+    // A bind that calls a name that is neither a command of the game nor defined as an alias,
+    // at start or inside an alias body (which defines it when it runs).
+    void findUndefinedAliases() {
+        std::set<std::string, std::less<>> defined;
+        std::vector<std::string_view> tokens;
+        for (const auto& [name, alias] : m_model.aliases) {
+            defined.insert(name);
+            forEachCommand(alias.body, [&](std::string_view command, bool) {
+                tokenizeCommand(command, tokens);
+                if (tokens.size() > 1 && equalsIgnoringCase(tokens[0], "alias")) {
+                    defined.insert(lowerAscii(tokens[1]));
+                }
+            });
+        }
+        for (const auto& [key, entry] : m_model.binds) {
+            const bool hold = entry.command.starts_with('+');
+            for (const std::string& called : calledNames(entry.command, !hold)) {
+                if (!defined.contains(called) && !isGameCommand(called)) {
+                    addFinding(FindingKind::UndefinedAlias, entry.place,
+                               config_messages::undefinedAlias(key, called), key);
+                }
+            }
+        }
+    }
+
+    std::filesystem::path m_gameDir;
+    ConfigModel m_model;
+    std::vector<std::string> m_running; // the exec chain now running, outermost first
+    std::vector<std::string_view> m_tokens;
+    std::uint64_t m_order = 0;
+};
+
+} // namespace
+
+const KeyBind* ConfigModel::bind(std::string_view key) const {
+    const auto found = binds.find(gameKey(key));
+    return found == binds.end() ? nullptr : &found->second;
+}
+
+const AliasDefinition* ConfigModel::alias(std::string_view name) const {
+    const auto found = aliases.find(lowerAscii(name));
+    return found == aliases.end() ? nullptr : &found->second;
+}
+
+std::vector<const Finding*> ConfigModel::findingsOf(std::string_view key) const {
+    const std::string wanted = gameKey(key);
+    std::vector<const Finding*> found;
+    for (const Finding& finding : findings) {
+        if (!finding.key.empty() && finding.key == wanted) {
+            found.push_back(&finding);
+        }
+    }
+    return found;
+}
+
+ConfigModel buildConfigModel(const std::filesystem::path& gameDir) {
+    return ModelBuilder(gameDir).build();
+}
+
+} // namespace velmorax
