@@ -1,6 +1,7 @@
 // The bind scan of a 20 MB config.cfg whose only matching bind stands on its last line, against
 // `grep -m1 -F` for the same search text on the same file. Prints the median ratio of the two
 // times over alternating runs; the target is at most 2.0.
+#include "bench_timing.h"
 #include "keys/bind_scan.h"
 
 #include <algorithm>
@@ -11,16 +12,11 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace velmorax::bench;
 
 constexpr std::size_t kFileSize = 20u * 1024 * 1024;
 constexpr int kRuns = 21;
@@ -56,10 +52,6 @@ void writeConfig(const std::filesystem::path& path) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
 double timeScan(const std::filesystem::path& path, const std::string& search) {
     const auto start = Clock::now();
     const auto field = velmorax::findBindField(path, search);
@@ -72,9 +64,6 @@ double timeScan(const std::filesystem::path& path, const std::string& search) {
 }
 
 double timeGrep(const std::filesystem::path& path, const std::string& search) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     const std::string file = path.string();
     char* argv[] = {const_cast<char*>("grep"),
                     const_cast<char*>("-m1"),
@@ -83,22 +72,7 @@ double timeGrep(const std::filesystem::path& path, const std::string& search) {
                     const_cast<char*>(search.c_str()),
                     const_cast<char*>(file.c_str()),
                     nullptr};
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawnp(&pid, "grep", &actions, nullptr, argv, environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "grep did not find the bind\n");
-        std::exit(1);
-    }
-    const auto took = Clock::now() - start;
-    posix_spawn_file_actions_destroy(&actions);
-    return seconds(took);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return timeProgram(argv, 0);
 }
 
 } // namespace

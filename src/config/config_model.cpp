@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <unordered_map>
 
 namespace velmorax {
 
@@ -47,6 +48,32 @@ std::vector<std::string> calledNames(std::string_view text, bool splitAtSemicolo
     return names;
 }
 
+// Hashes a key name so that the table can be searched with a view, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+
+// A key while the files run. Slots stay when a key is unbound, so that the unbindall at the
+// head of every config.cfg costs no allocation. Commands stay in the file's code page until
+// the end.
+struct KeySlot {
+    bool bound = false;
+    std::string command;
+    int file = 0; // index into the names of the files run
+    int line = 0;
+    std::uint64_t order = 0;
+    struct Earlier {
+        std::string command;
+        int file;
+        int line;
+        std::uint64_t order;
+    };
+    std::vector<Earlier> overridden;
+};
+
 class ModelBuilder {
 public:
     explicit ModelBuilder(std::filesystem::path gameDir)
@@ -55,6 +82,7 @@ public:
     ConfigModel build() {
         runFile("config.cfg", 0, {});
         runFile("autoexec.cfg", 0, {});
+        collectBinds();
         findOverriddenBinds();
         findUndefinedAliases();
         std::stable_sort(
@@ -93,6 +121,8 @@ private:
             return;
         }
         m_running.push_back(name);
+        m_fileNames.push_back(name);
+        m_file = static_cast<int>(m_fileNames.size()) - 1;
         // The console ends a command at each line feed; a carriage return is a blank to it.
         const std::string_view text(*bytes);
         ConfigPlace place{name, 0, 0};
@@ -111,6 +141,9 @@ private:
     }
 
     void runLine(std::string_view line, const ConfigPlace& place, int depth) {
+        if (!mayHoldModelCommand(line)) {
+            return;
+        }
         bool reportedCut = false;
         const auto run = [&](std::string_view command, bool cut) {
             if (cut && !reportedCut) {
@@ -127,6 +160,21 @@ private:
         }
     }
 
+    // Most lines of a config.cfg are settings. A line whose only command begins with none of
+    // the letters of bind, unbind, unbindall, alias and exec is passed over untokenised.
+    static bool mayHoldModelCommand(std::string_view line) {
+        std::size_t i = 0;
+        while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') {
+            ++i;
+        }
+        if (i == line.size()) {
+            return false;
+        }
+        const char first = static_cast<char>(line[i] | 0x20);
+        return first == 'b' || first == 'u' || first == 'a' || first == 'e' ||
+               line.size() > kMaxCommandLength || line.find(';', i) != std::string_view::npos;
+    }
+
     void runCommand(std::string_view command, const ConfigPlace& place, int depth) {
         tokenizeCommand(command, m_tokens);
         if (m_tokens.empty()) {
@@ -135,14 +183,18 @@ private:
         const std::string_view name = m_tokens.front();
         if (equalsIgnoringCase(name, "bind")) {
             if (m_tokens.size() > 2) {
-                bind(m_tokens[1], decodeText(joinTokens(m_tokens, 2)), place);
+                bind(m_tokens[1], place);
             }
         } else if (equalsIgnoringCase(name, "unbind")) {
             if (m_tokens.size() > 1) {
-                m_model.binds.erase(gameKey(m_tokens[1]));
+                if (KeySlot* slot = findSlot(m_tokens[1])) {
+                    unbind(*slot);
+                }
             }
         } else if (equalsIgnoringCase(name, "unbindall")) {
-            m_model.binds.clear();
+            for (KeySlot& slot : m_slots) {
+                unbind(slot);
+            }
         } else if (equalsIgnoringCase(name, "alias")) {
             if (m_tokens.size() > 1) {
                 defineAlias(decodeText(m_tokens[1]), decodeText(joinTokens(m_tokens, 2)), place);
@@ -154,35 +206,92 @@ private:
         }
     }
 
-    void bind(std::string_view keyName, std::string command, const ConfigPlace& place) {
-        const std::string key = gameKey(keyName);
-        switch (classifyKeyName(keyName)) {
-        case KeyNameKind::Unknown:
-            // The game refuses the bind.
-            addFinding(FindingKind::UnknownKey, place,
-                       config_messages::unknownKey(decodeText(keyName)), decodeText(key));
-            return;
-        case KeyNameKind::Capital:
-            addFinding(FindingKind::CapitalKey, place,
-                       config_messages::capitalKey(key, lowerAscii(key)), key);
-            break;
-        case KeyNameKind::Known:
-            break;
+    KeySlot* findSlot(std::string_view keyName) {
+        m_keyBuffer.assign(keyName);
+        if (m_keyBuffer.size() > 1) {
+            for (char& c : m_keyBuffer) {
+                c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            }
         }
-        if (command.empty()) {
-            // An empty bind leaves the key doing nothing, as unbind does.
-            m_model.binds.erase(key);
-            return;
-        }
-        auto [it, inserted] = m_model.binds.try_emplace(key);
-        KeyBind& entry = it->second;
-        if (inserted) {
-            entry.key = key;
+        const auto found = m_slotIndex.find(std::string_view(m_keyBuffer));
+        return found == m_slotIndex.end() ? nullptr : &m_slots[found->second];
+    }
+
+    static void unbind(KeySlot& slot) {
+        slot.bound = false;
+        slot.overridden.clear();
+    }
+
+    // The tokens after the key, as bind keeps them: one token mostly, else joined by blanks.
+    void commandOf(std::string& command) const {
+        if (m_tokens.size() == 3) {
+            command.assign(m_tokens[2]);
         } else {
-            entry.overridden.push_back({std::move(entry.command), entry.place});
+            command = joinTokens(m_tokens, 2);
         }
-        entry.command = std::move(command);
-        entry.place = place;
+    }
+
+    void bind(std::string_view keyName, const ConfigPlace& place) {
+        KeySlot* slot = findSlot(keyName);
+        if (slot == nullptr) {
+            switch (classifyKeyName(keyName)) {
+            case KeyNameKind::Unknown:
+                // The game refuses the bind.
+                addFinding(FindingKind::UnknownKey, place,
+                           config_messages::unknownKey(decodeText(keyName)),
+                           decodeText(m_keyBuffer));
+                return;
+            case KeyNameKind::Capital:
+            case KeyNameKind::Known:
+                break;
+            }
+            m_slotIndex.emplace(m_keyBuffer, m_slots.size());
+            slot = &m_slots.emplace_back();
+        }
+        if (keyName.size() == 1 && keyName[0] >= 'A' && keyName[0] <= 'Z') {
+            addFinding(FindingKind::CapitalKey, place,
+                       config_messages::capitalKey(m_keyBuffer, lowerAscii(m_keyBuffer)),
+                       m_keyBuffer);
+        }
+        if (m_tokens[2].empty() && m_tokens.size() == 3) {
+            // An empty bind leaves the key doing nothing, as unbind does.
+            unbind(*slot);
+            return;
+        }
+        if (slot->bound) {
+            KeySlot::Earlier& earlier = slot->overridden.emplace_back();
+            earlier.command.swap(slot->command);
+            earlier.file = slot->file;
+            earlier.line = slot->line;
+            earlier.order = slot->order;
+        }
+        commandOf(slot->command);
+        slot->bound = true;
+        slot->file = m_file;
+        slot->line = place.line;
+        slot->order = place.order;
+    }
+
+    ConfigPlace placeOf(int file, int line, std::uint64_t order) const {
+        return {m_fileNames[static_cast<std::size_t>(file)], line, order};
+    }
+
+    // The binds that stand at the end, into the model.
+    void collectBinds() {
+        for (const auto& [key, index] : m_slotIndex) {
+            const KeySlot& slot = m_slots[index];
+            if (!slot.bound) {
+                continue;
+            }
+            KeyBind& entry = m_model.binds[key];
+            entry.key = key;
+            entry.command = decodeText(slot.command);
+            entry.place = placeOf(slot.file, slot.line, slot.order);
+            for (const KeySlot::Earlier& earlier : slot.overridden) {
+                entry.overridden.push_back({decodeText(earlier.command),
+                                            placeOf(earlier.file, earlier.line, earlier.order)});
+            }
+        }
     }
 
     void defineAlias(std::string name, std::string body, const ConfigPlace& place) {
@@ -204,7 +313,9 @@ private:
             addFinding(FindingKind::ExecRefused, place, config_messages::execRefused(file));
             return;
         }
+        const int caller = m_file;
         runFile(file, depth + 1, place);
+        m_file = caller;
     }
 
     // A key bound in one file and bound differently by a later file.
@@ -249,6 +360,11 @@ private:
     std::vector<std::string> m_running; // the exec chain now running, outermost first
     std::vector<std::string_view> m_tokens;
     std::uint64_t m_order = 0;
+    std::vector<KeySlot> m_slots;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_slotIndex;
+    std::string m_keyBuffer;
+    std::vector<std::string> m_fileNames; // every run of a file, in order
+    int m_file = 0;                       // the file now running, in m_fileNames
 };
 
 } // namespace
