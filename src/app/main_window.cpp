@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/startup.h"
+#include "config/key_map_window.h"
 #include "editor/editor_window.h"
 #include "generators/buy_script_window.h"
 #include "generators/chat_script_window.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -27,6 +29,16 @@ constexpr int kButtonWidth = twips(1800);
 constexpr int kButtonHeight = twips(540);
 constexpr int kOuterWidth = twips(2040);
 constexpr int kButtonCount = 8;
+
+// The menu "Extras", made the first time a tool asks for it.
+QMenu* extrasMenu(QMenuBar& menuBar) {
+    if (auto* menu = menuBar.findChild<QMenu*>(QStringLiteral("extras"))) {
+        return menu;
+    }
+    QMenu* menu = menuBar.addMenu(QStringLiteral("Extras"));
+    menu->setObjectName(QStringLiteral("extras"));
+    return menu;
+}
 
 } // namespace
 
@@ -47,6 +59,11 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     QAction* about = menuBar->addAction(QStringLiteral("Über"));
     about->setObjectName(QStringLiteral("ueber"));
     connect(about, &QAction::triggered, this, [this] { m_windows.show<AboutWindow>(); });
+    QAction* keyMap = extrasMenu(*menuBar)->addAction(QStringLiteral("Tastaturbelegung…"));
+    keyMap->setObjectName(QStringLiteral("tastaturbelegungOeffnen"));
+    keyMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(keyMap, &QAction::triggered, this, [this] { m_windows.show<KeyMapWindow>(); });
+    addAction(keyMap); // Ctrl+K works while the menu is closed
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, kOuterWidth, menuHeight);
 

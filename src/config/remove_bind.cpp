@@ -1,0 +1,96 @@
+#include "config/remove_bind.h"
+
+#include "config/console_text.h"
+#include "config/game_key_names.h"
+#include "platform/text_file.h"
+#include "scripts/script_conventions.h"
+
+namespace velmorax {
+
+namespace {
+
+constexpr std::string_view kConfigName = "config.cfg";
+const std::string kTitle = "Bind entfernen";
+
+bool isBindOf(std::string_view command, std::string_view key) {
+    std::vector<std::string_view> tokens;
+    tokenizeCommand(command, tokens);
+    return tokens.size() > 1 && equalsIgnoringCase(tokens[0], "bind") && gameKey(tokens[1]) == key;
+}
+
+// Replaces config.cfg with the new lines. The one place where the key map writes a file.
+IoResult writeConfigLines(const RunState& state, const std::vector<std::string>& lines) {
+    return replaceFile(pathFromUtf8(state.gameFile(kConfigName)), joinLinesCrLf(lines));
+}
+
+// The bind that wins over config.cfg's: the key's effective bind when a later file set it.
+const KeyBind* laterBind(const ConfigModel& model, std::string_view key) {
+    const KeyBind* bind = model.bind(key);
+    return bind != nullptr && bind->place.file != kConfigName ? bind : nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> linesWithoutBinds(const std::vector<std::string>& lines,
+                                           std::string_view key, int& removed) {
+    removed = 0;
+    std::vector<std::string> kept;
+    kept.reserve(lines.size());
+    for (const std::string& line : lines) {
+        std::string rest;
+        bool dropped = false;
+        bool first = true;
+        forEachCommand(line, [&](std::string_view command, bool) {
+            if (isBindOf(command, key)) {
+                dropped = true;
+                ++removed;
+                return;
+            }
+            rest += first ? "" : ";";
+            rest += command;
+            first = false;
+        });
+        if (!dropped) {
+            kept.push_back(line);
+        } else if (rest.find_first_not_of(" \t") != std::string::npos) {
+            kept.push_back(rest);
+        }
+    }
+    return kept;
+}
+
+Message removeBindQuestion(std::string_view key, const ConfigModel& model) {
+    std::string text =
+        "Die Belegung der Taste „" + std::string(key) + "“ aus config.cfg entfernen?";
+    if (const KeyBind* later = laterBind(model, key)) {
+        text = "Die Taste „" + std::string(key) + "“ wird auch in " + later->place.file +
+               " belegt (Zeile " + std::to_string(later->place.line) +
+               "), und diese Belegung gilt weiter.\rTrotzdem die Zeilen aus config.cfg entfernen?";
+    }
+    return {text, kTitle, Buttons::YesNo, Icon::Question};
+}
+
+RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, const ConfigModel& model,
+                             std::string_view key) {
+    const std::string path = state.gameFile(kConfigName);
+    const std::optional<std::string> text = readTextFile(pathFromUtf8(path));
+    int removed = 0;
+    const std::vector<std::string> lines =
+        text ? linesWithoutBinds(splitLines(*text), gameKey(key), removed)
+             : std::vector<std::string>{};
+    if (removed == 0) {
+        prompts.show({"In config.cfg steht keine Belegung der Taste „" + std::string(key) + "“.",
+                      kTitle, Buttons::Ok, Icon::Information});
+        return RemoveBindOutcome::NothingToRemove;
+    }
+    if (prompts.show(removeBindQuestion(gameKey(key), model)) != Answer::Yes) {
+        return RemoveBindOutcome::Cancelled;
+    }
+    if (!writeConfigLines(state, lines)) {
+        prompts.show(writeFailedMessage(path));
+        return RemoveBindOutcome::Failed;
+    }
+    return RemoveBindOutcome::Removed;
+}
+
+} // namespace velmorax
