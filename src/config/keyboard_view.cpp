@@ -206,15 +206,15 @@ const KeyCap* KeyboardView::capAt(QPoint point) const {
     return found;
 }
 
-QPoint KeyboardView::centreOf(const QString& gameName) const {
+QRect KeyboardView::keyRect(const QString& gameName) const {
     const Frame frame = frameFor(rect());
-    QPoint centre(-1, -1);
+    QRect found;
     forEachCap([&](const KeyCap& cap) {
-        if (centre.x() < 0 && capHasKey(cap, gameName)) {
-            centre = capRect(cap, frame).center().toPoint();
+        if (found.isEmpty() && capHasKey(cap, gameName)) {
+            found = capRect(cap, frame).toRect();
         }
     });
-    return centre;
+    return found;
 }
 
 void KeyboardView::mouseReleaseEvent(QMouseEvent* event) {

@@ -26,8 +26,8 @@ public:
     static QColor statusColour(KeyStatus status);
     // The cap under a point of the widget, or null.
     const KeyCap* capAt(QPoint point) const;
-    // The centre of a game key's cap in widget coordinates (for tests and the findings list).
-    QPoint centreOf(const QString& gameName) const;
+    // Where a game key's cap is drawn in the widget; empty when the picture lacks the key.
+    QRect keyRect(const QString& gameName) const;
     // Paints the picture and its legend into a rectangle of any paint device.
     void paintPicture(QPainter& painter, const QRect& area) const;
 

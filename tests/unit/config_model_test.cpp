@@ -2,6 +2,7 @@
 #include "config/config_model.h"
 #include "config/console_text.h"
 #include "config/game_key_names.h"
+#include "config/remove_bind.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,26 @@ TEST(BindMeaning, GermanDescriptions) {
     }
     EXPECT_EQ(aliasChain("+duckjump; ducking", model),
               (std::vector<std::string>{"+duckjump: +jump; +duck", "ducking: velm_duck_on"}));
+}
+
+TEST(RemoveBind, takesOnlyTheKeysBindsOutOfTheLines) {
+    const struct {
+        const char* key;
+        std::vector<std::string> lines;
+        std::vector<std::string> kept;
+        int removed;
+    } rows[] = {
+        {"f", {"bind f slot1", "bind \"F\" x", "BIND \"f\" \"+duck\""}, {"bind \"F\" x"}, 2},
+        {"MOUSE1", {"bind mouse1 +attack", "// bind MOUSE1 x"}, {"// bind MOUSE1 x"}, 1},
+        {"a", {"bind a x; bind b y", "echo a;bind a z ;echo b"}, {" bind b y", "echo a;echo b"}, 2},
+        {"a", {"bind \"a\" \"say x; bind a y\""}, {}, 1},
+        {"q", {"bind w x", ""}, {"bind w x", ""}, 0},
+    };
+    for (const auto& row : rows) {
+        int removed = -1;
+        EXPECT_EQ(linesWithoutBinds(row.lines, row.key, removed), row.kept) << row.key;
+        EXPECT_EQ(removed, row.removed) << row.key;
+    }
 }
 
 } // namespace
