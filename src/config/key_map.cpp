@@ -17,7 +17,6 @@ KeyInfo keyInfo(const ConfigModel& model, std::string_view gameName) {
     const BindMeaning meaning = describeBind(info.bind->command, model);
     info.status = meaning.byVelmorax ? KeyStatus::Velmorax : KeyStatus::Other;
     info.meaning = meaning.text;
-    info.aliasChain = aliasChain(info.bind->command, model);
     return info;
 }
 
@@ -34,6 +33,13 @@ KeyInfo keyInfo(const ConfigModel& model, const KeyCap& cap) {
             (info.bind == nullptr || other.bind->place.order > info.bind->place.order)) {
             return other;
         }
+    }
+    return info;
+}
+
+KeyInfo withAliasChain(KeyInfo info, const ConfigModel& model) {
+    if (info.bind != nullptr) {
+        info.aliasChain = aliasChain(info.bind->command, model);
     }
     return info;
 }

@@ -17,13 +17,16 @@ struct KeyInfo {
     KeyStatus status = KeyStatus::Free;
     const KeyBind* bind = nullptr; // the effective bind, or null
     std::string meaning;
-    std::vector<std::string> aliasChain;
     std::vector<const Finding*> findings;
+    std::vector<std::string> aliasChain; // filled by withAliasChain() only: the picture needs none
 };
 
 // The key's bind in the model. A key known by two names (Esc) shows the one bound later.
 KeyInfo keyInfo(const ConfigModel& model, const KeyCap& cap);
 KeyInfo keyInfo(const ConfigModel& model, std::string_view gameName);
+
+// The info with the aliases its bind calls, for the details beside the picture.
+KeyInfo withAliasChain(KeyInfo info, const ConfigModel& model);
 
 // The hover text: the key, its bind, the meaning, the file and line, its findings.
 std::string keySummary(const KeyInfo& info);

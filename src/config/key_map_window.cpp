@@ -100,7 +100,7 @@ KeyMapWindow::KeyMapWindow(WindowServices& services, QWidget* parent)
     const auto changed = [this] { m_reloadSoon->start(); };
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
-    reload();
+    // The model is built when the window is shown.
 }
 
 void KeyMapWindow::reload() {
@@ -142,7 +142,7 @@ void KeyMapWindow::selectKey(const QString& gameName) {
         m_panel->showKey(nullptr);
         return;
     }
-    const KeyInfo info = keyInfo(m_model, toStdString(gameName));
+    const KeyInfo info = withAliasChain(keyInfo(m_model, toStdString(gameName)), m_model);
     m_panel->showKey(&info);
 }
 

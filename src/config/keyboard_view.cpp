@@ -49,6 +49,12 @@ bool capHasKey(const KeyCap& cap, const QString& gameName) {
            (!cap.otherName.empty() && gameKey(cap.otherName) == key);
 }
 
+QFont labelFont(double unit) {
+    QFont font;
+    font.setPixelSize(std::max(6, static_cast<int>(unit * 0.3)));
+    return font;
+}
+
 } // namespace
 
 KeyboardView::KeyboardView(QWidget* parent)
@@ -120,17 +126,14 @@ void KeyboardView::paintCap(QPainter& painter, const KeyCap& cap, const Frame& f
 
     const std::string_view label =
         m_usLabels && !cap.usLabel.empty() ? cap.usLabel : cap.germanLabel;
-    // The label in the largest size that fits the cap on one line.
-    QFont font = painter.font();
-    font.setBold(false);
+    // The label in the largest size that fits the cap on one line; the width of a text grows
+    // with its size, so one measure at the full size gives the size that fits.
     const QString text = toQString(label);
     const QRectF inner = rect.adjusted(2, 1, -2, -1);
-    int pixels = std::max(6, static_cast<int>(frame.unit * 0.3));
-    for (;; --pixels) {
-        font.setPixelSize(pixels);
-        if (pixels <= 6 || QFontMetricsF(font).horizontalAdvance(text) <= inner.width()) {
-            break;
-        }
+    QFont font = labelFont(frame.unit);
+    const double full = QFontMetricsF(font).horizontalAdvance(text);
+    if (full > inner.width()) {
+        font.setPixelSize(std::max(6, static_cast<int>(font.pixelSize() * inner.width() / full)));
     }
     painter.setFont(font);
     painter.setPen(Qt::black);
