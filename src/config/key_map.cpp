@@ -48,18 +48,19 @@ std::string keySummary(const KeyInfo& info) {
     if (info.status == KeyStatus::Unbindable) {
         return "Diese Taste kann das Spiel nicht belegen.";
     }
-    std::string text = "Taste: " + info.key + '\n';
+    std::string text = "Taste: ";
+    text.append(info.key).append("\n");
     if (info.bind == nullptr) {
-        text += "frei";
+        text.append("frei");
     } else {
-        text += "Belegung: " + info.bind->command + '\n';
+        text.append("Belegung: ").append(info.bind->command).append("\n");
         if (info.meaning != info.bind->command) {
-            text += "Bedeutung: " + info.meaning + '\n';
+            text.append("Bedeutung: ").append(info.meaning).append("\n");
         }
-        text += "Datei: " + info.bind->place.text();
+        text.append("Datei: ").append(info.bind->place.text());
     }
     for (const Finding* finding : info.findings) {
-        text += "\n" + finding->place.text() + ": " + finding->message;
+        text.append("\n").append(finding->place.text()).append(": ").append(finding->message);
     }
     return text;
 }

@@ -29,7 +29,7 @@ namespace velmorax {
 
 namespace {
 
-constexpr int kPanelWidth = 250;
+constexpr int kPanelWidth = 230;
 // Several files change at once when a script is written; one reload covers them.
 constexpr int kReloadDelayMs = 150;
 

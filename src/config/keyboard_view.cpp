@@ -98,7 +98,7 @@ QSize KeyboardView::sizeHint() const {
 }
 
 QSize KeyboardView::minimumSizeHint() const {
-    return {540, 150};
+    return {480, 140};
 }
 
 KeyboardView::Frame KeyboardView::frameFor(const QRect& area) {
