@@ -133,7 +133,11 @@ void KeyboardView::paintCap(QPainter& painter, const KeyCap& cap, const Frame& f
     QFont font = labelFont(frame.unit);
     const double full = QFontMetricsF(font).horizontalAdvance(text);
     if (full > inner.width()) {
-        font.setPixelSize(std::max(6, static_cast<int>(font.pixelSize() * inner.width() / full)));
+        // A few sizes only: each new size costs the font engine a new set of glyphs.
+        const int fitting = static_cast<int>(font.pixelSize() * inner.width() / full);
+        const int largest = font.pixelSize();
+        const int step = fitting >= largest * 3 / 4 ? largest * 3 / 4 : largest / 2;
+        font.setPixelSize(std::max(6, std::min(step, fitting)));
     }
     painter.setFont(font);
     painter.setPen(Qt::black);
