@@ -83,6 +83,7 @@ public:
         runFile("config.cfg", 0, {});
         runFile("autoexec.cfg", 0, {});
         collectBinds();
+        collectAliases();
         findOverriddenBinds();
         findUndefinedAliases();
         std::stable_sort(
@@ -197,7 +198,7 @@ private:
             }
         } else if (equalsIgnoringCase(name, "alias")) {
             if (m_tokens.size() > 1) {
-                defineAlias(decodeText(m_tokens[1]), decodeText(joinTokens(m_tokens, 2)), place);
+                defineAlias(place);
             }
         } else if (equalsIgnoringCase(name, "exec")) {
             if (m_tokens.size() > 1) {
@@ -294,18 +295,43 @@ private:
         }
     }
 
-    void defineAlias(std::string name, std::string body, const ConfigPlace& place) {
+    // Keeps the alias in the file's code page; collectAliases() makes the model's entries.
+    void defineAlias(const ConfigPlace& place) {
+        const std::string_view name = m_tokens[1];
         if (name.size() > kMaxAliasName) {
             return; // the game refuses the name
         }
-        const std::string lowerName = lowerAscii(name);
-        for (const std::string& called : calledNames(body, true)) {
-            if (called == lowerName) {
-                addFinding(FindingKind::SelfAlias, place, config_messages::selfAlias(name));
-                break;
-            }
+        m_nameBuffer.assign(name);
+        for (char& c : m_nameBuffer) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         }
-        m_model.aliases[lowerName] = {std::move(name), std::move(body), place};
+        auto found = m_rawAliases.find(std::string_view(m_nameBuffer));
+        if (found == m_rawAliases.end()) {
+            found = m_rawAliases.emplace(m_nameBuffer, RawAlias{}).first;
+        }
+        RawAlias& alias = found->second;
+        alias.name.assign(name);
+        commandOf(alias.body);
+        alias.file = m_file;
+        alias.line = place.line;
+        alias.order = place.order;
+    }
+
+    // The aliases as they stand at the end, into the model. An alias whose body calls itself
+    // would run until the game stops it.
+    void collectAliases() {
+        for (const auto& [lowerName, raw] : m_rawAliases) {
+            AliasDefinition alias{decodeText(raw.name), decodeText(raw.body),
+                                  placeOf(raw.file, raw.line, raw.order)};
+            for (const std::string& called : calledNames(alias.body, true)) {
+                if (called == lowerName) {
+                    addFinding(FindingKind::SelfAlias, alias.place,
+                               config_messages::selfAlias(alias.name));
+                    break;
+                }
+            }
+            m_model.aliases[decodeText(lowerName)] = std::move(alias);
+        }
     }
 
     void exec(const std::string& file, const ConfigPlace& place, int depth) {
@@ -360,6 +386,15 @@ private:
     std::vector<std::string> m_running; // the exec chain now running, outermost first
     std::vector<std::string_view> m_tokens;
     std::uint64_t m_order = 0;
+    struct RawAlias {
+        std::string name;
+        std::string body;
+        int file = 0;
+        int line = 0;
+        std::uint64_t order = 0;
+    };
+    std::unordered_map<std::string, RawAlias, NameHash, std::equal_to<>> m_rawAliases;
+    std::string m_nameBuffer;
     std::vector<KeySlot> m_slots;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_slotIndex;
     std::string m_keyBuffer;
