@@ -2,11 +2,15 @@
 #include "config/config_model.h"
 #include "config/console_text.h"
 #include "config/game_key_names.h"
+#include "config/keyboard_layout.h"
 #include "config/remove_bind.h"
+#include "keys/key_names.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 namespace velmorax {
@@ -238,6 +242,40 @@ TEST(GameKeyNames, CaseAndKnownNames) {
         EXPECT_EQ(classifyKeyName(unknown), KeyNameKind::Unknown) << unknown;
     }
     EXPECT_EQ(classifyKeyName("Z"), KeyNameKind::Capital);
+}
+
+TEST(KeyboardLayout, everyNamedKeyIsDrawnUnderItsGermanLabel) {
+    std::set<std::string> drawn;
+    for (const auto caps : {keyboardCaps(), mouseCaps()}) {
+        for (const KeyCap& cap : caps) {
+            if (!cap.gameName.empty()) {
+                EXPECT_EQ(classifyKeyName(cap.gameName), KeyNameKind::Known) << cap.gameName;
+                drawn.insert(std::string(cap.gameName));
+            }
+            EXPECT_LE(cap.x + cap.w, kLayoutWidth) << cap.germanLabel;
+            EXPECT_LE(cap.y + cap.h, kLayoutHeight) << cap.germanLabel;
+        }
+    }
+    for (const KeyNameRow& row : keyNameTable()) {
+        EXPECT_TRUE(drawn.contains(std::string(row.name))) << row.name;
+    }
+    for (const char* name : {"ENTER", "KP_ENTER", "MOUSE1", "MOUSE5", "MWHEELUP", "MWHEELDOWN"}) {
+        EXPECT_TRUE(drawn.contains(name)) << name;
+    }
+    const struct {
+        const char* german;
+        const char* us;
+        const char* game;
+    } swapped[] = {{"Z", "Y", "y"}, {"Y", "Z", "z"},   {"Ü", "[", "["}, {"Ö", ";", ";"},
+                   {"ß", "-", "-"}, {"#", "\\", "\\"}, {"^", "`", "`"}};
+    for (const auto& row : swapped) {
+        const auto caps = keyboardCaps();
+        const auto cap = std::find_if(caps.begin(), caps.end(),
+                                      [&](const KeyCap& c) { return c.germanLabel == row.german; });
+        ASSERT_NE(cap, caps.end()) << row.german;
+        EXPECT_EQ(cap->usLabel, row.us) << row.german;
+        EXPECT_EQ(cap->gameName, row.game) << row.german;
+    }
 }
 
 TEST(BindMeaning, GermanDescriptions) {

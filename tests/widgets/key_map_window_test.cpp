@@ -169,6 +169,14 @@ TEST_F(KeyMapWindowTest, savesThePictureAsPng) {
     EXPECT_FALSE(window->savePicture(QString::fromStdString(blocked)));
 }
 
+TEST_F(KeyMapWindowTest, fitsA1920By1080ScreenAtScaleOneAndAHalfWithATaskbar) {
+    const QSize minimum = window->minimumSizeHint();
+    EXPECT_LE(minimum.width(), 1280);
+    EXPECT_LE(minimum.height(), 680);
+    EXPECT_LE(window->width(), 1280);
+    EXPECT_LE(window->height(), 680);
+}
+
 TEST(MainWindowKeyMap, extrasMenuOpensTheKeyMapWithCtrlK) {
     RunState state;
     ScriptedPrompts prompts;
