@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/game_files.h"
 #include "platform/run_state.h"
 
 #include <filesystem>
@@ -12,8 +13,7 @@
 
 namespace velmorax::helpers {
 
-// The generators' aliases live here; the alias file executes it at every start.
-inline constexpr std::string_view kScriptFileName = "velmscripts.cfg";
+using velmorax::kScriptFileName;
 
 // What every helper program shares: its arguments, the game directory from the PathStore, text
 // made safe for the game's quotes, and the files it writes.

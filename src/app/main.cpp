@@ -35,10 +35,10 @@ int main(int argc, char* argv[]) {
         velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
-    velmorax::KeyWindowCapture keyCapture(state, prompts);
+    velmorax::QtKeyCapture keyCapture(state, prompts);
 
-    velmorax::SystemInstallSource installSource;
-    velmorax::SystemDriveList driveList;
+    velmorax::QtInstallSource installSource;
+    velmorax::QtDriveList driveList;
     velmorax::QtGameDirWindows gameDirWindows(state, prompts, driveList);
     const auto locateGameDir = [&] {
         return velmorax::locateGameDir(state, prompts, launcher, installSource, gameDirWindows);

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/messages.h"
 #include "platform/app_identity.h"
 #include "platform/text_file.h"
 
@@ -17,15 +18,14 @@ StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
         return {true, plainCaption};
     }
     if (*marker != kAliasMarker) {
-        prompts.show({"Führe Setup aus!", "Aktualisiere velmalias.cfg", Buttons::Ok, Icon::None});
+        prompts.show(messages::kSetupNotice);
         runSetup(state, prompts, launcher);
     }
     return {true, versionedCaption()};
 }
 
 bool confirmQuit(Prompts& prompts) {
-    return prompts.show({"Wollen sie das Programm wirklich beenden?", "Achtung", Buttons::YesNo,
-                         Icon::Warning}) == Answer::Yes;
+    return prompts.show(messages::kQuitQuestion) == Answer::Yes;
 }
 
 } // namespace velmorax

@@ -1,6 +1,8 @@
 #include "editor/editor.h"
 
+#include "editor/messages.h"
 #include "platform/code_page.h"
+#include "platform/game_files.h"
 #include "platform/text_file.h"
 
 namespace velmorax {
@@ -9,22 +11,10 @@ namespace {
 
 constexpr std::string_view kCaptionSeparator = " - ";
 
-const Message kSaveQuestion{
-    "Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?",
-    "Wirklich speichern?", Buttons::YesNo, Icon::Question};
-const Message kNotSavedNotice{"Konfigurationsdatei nicht gespeichert!", "Speicherabbruch",
-                              Buttons::Ok, Icon::Warning};
-const Message kChangedQuestion{
-    "Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern und "
-    "diese Änderungen überschreiben?",
-    "Datei geändert", Buttons::YesNo, Icon::Warning};
-const Message kSaveFailed{"Konfigurationsdatei konnte nicht gespeichert werden!",
-                          "Fehler beim Speichern", Buttons::Ok, Icon::Error};
-
 } // namespace
 
 std::string_view editorFileName(EditorFile file) {
-    return file == EditorFile::Config ? "config.cfg" : "autoexec.cfg";
+    return file == EditorFile::Config ? kConfigFileName : kAutoexecFileName;
 }
 
 std::string editorCaption(EditorFile file) {
@@ -95,8 +85,8 @@ std::string ConfigEditor::load(EditorFile file) {
 }
 
 SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editorText) {
-    if (m_prompts.show(kSaveQuestion) != Answer::Yes) {
-        m_prompts.show(kNotSavedNotice);
+    if (m_prompts.show(messages::kEditorSaveQuestion) != Answer::Yes) {
+        m_prompts.show(messages::kEditorNotSaved);
         return SaveOutcome::NotSaved;
     }
     const auto file = editorFileOfCaption(caption);
@@ -105,12 +95,13 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
         return SaveOutcome::NotSaved;
     }
     const std::string path = m_state.gameFile(editorFileName(*file));
-    if (changedOnDisk(*file, path) && m_prompts.show(kChangedQuestion) != Answer::Yes) {
-        m_prompts.show(kNotSavedNotice);
+    if (changedOnDisk(*file, path) &&
+        m_prompts.show(messages::kEditorChangedQuestion) != Answer::Yes) {
+        m_prompts.show(messages::kEditorNotSaved);
         return SaveOutcome::NotSaved;
     }
     if (!replaceFile(pathFromUtf8(path), fileTextOfEditor(editorText))) {
-        m_prompts.show(kSaveFailed);
+        m_prompts.show(messages::kEditorSaveFailed);
         return SaveOutcome::Failed;
     }
     // What is on disk now is what the editor holds; only later changes count.

@@ -16,8 +16,6 @@ namespace velmorax {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 // The document's text with every block and line break as LF. Unlike toPlainText(), this
 // keeps non-breaking spaces, which the code page can hold.
 QString editorText(const QTextDocument& document) {
@@ -146,8 +144,8 @@ void EditorWindow::layoutTextBox() {
     // The rule works on the outer size, frame included where the window system has one.
     const QSize outer = frameGeometry().size();
     const TwipSize box =
-        editorTextBoxSize({outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel},
-                          {m_text->width() * kTwipsPerPixel, m_text->height() * kTwipsPerPixel});
+        editorTextBoxSize({pixelsToTwips(outer.width()), pixelsToTwips(outer.height())},
+                          {pixelsToTwips(m_text->width()), pixelsToTwips(m_text->height())});
     m_text->resize(twips(box.width), twips(box.height));
 }
 

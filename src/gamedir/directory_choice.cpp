@@ -1,11 +1,12 @@
 #include "gamedir/directory_choice.h"
 
+#include "platform/game_files.h"
 #include "platform/paths.h"
 
 namespace velmorax {
 
 bool acceptConfigFile(RunState& state, const std::string& folder, const std::string& selectedFile) {
-    if (selectedFile != "config.cfg") {
+    if (selectedFile != kConfigFileName) {
         return false;
     }
     state.gameDir = folder + kSeparator;

@@ -1,5 +1,6 @@
 #include "gamedir/directory_window.h"
 
+#include "gamedir/dialog_buttons.h"
 #include "gamedir/directory_choice.h"
 #include "platform/run_state.h"
 #include "ui/qt_text.h"
@@ -10,7 +11,6 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -83,20 +83,13 @@ DirectoryWindow::DirectoryWindow(RunState& state, DriveList& driveList, QWidget*
     lists->addWidget(m_folderTree, 1, 0);
     lists->addWidget(m_files, 0, 1, 2, 1);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Abbruch"), this);
-    m_cancel->setObjectName(QStringLiteral("Abbruch"));
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
+    const DialogButtons buttons = makeDialogButtons(this);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     resize(twips(7200), twips(4800));
 
     connect(m_driveBox, &QComboBox::activated, this, &DirectoryWindow::showDrive);

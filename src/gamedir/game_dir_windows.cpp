@@ -1,6 +1,7 @@
 #include "gamedir/game_dir_windows.h"
 
 #include "gamedir/directory_window.h"
+#include "gamedir/install_choice_window.h"
 #include "gamedir/search_window.h"
 
 namespace velmorax {
@@ -12,6 +13,11 @@ void QtGameDirWindows::showDriveSearch() {
 
 void QtGameDirWindows::showDirectoryChoice() {
     DirectoryWindow window(m_state, m_driveList);
+    window.exec();
+}
+
+void QtGameDirWindows::showInstallChoice(const std::vector<std::string>& gameDirs) {
+    InstallChoiceWindow window(m_state, gameDirs);
     window.exec();
 }
 

@@ -6,7 +6,8 @@ namespace velmorax {
 
 class DriveList;
 
-// Shows the windows "suche" and "verzeichnis" modally for the first-run discovery.
+// Shows the windows "suche", "verzeichnis" and "spielverzeichnisse" modally for the first-run
+// discovery.
 class QtGameDirWindows final : public GameDirWindows {
 public:
     QtGameDirWindows(RunState& state, Prompts& prompts, DriveList& driveList)
@@ -16,6 +17,7 @@ public:
 
     void showDriveSearch() override;
     void showDirectoryChoice() override;
+    void showInstallChoice(const std::vector<std::string>& gameDirs) override;
 
 private:
     RunState& m_state;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velmorax {
 
@@ -8,9 +9,12 @@ namespace velmorax {
 struct InstallInfo {
     std::string installPath;      // the game's installation folder, without a final separator
     std::string installedVersion; // only shown in a title
+    // Further installation folders found beside installPath (two Steam libraries, or Steam and
+    // its Flatpak). When there are any, the player picks one of all of them.
+    std::vector<std::string> moreInstallPaths{};
 };
 
-// The source of the install path: the registry on Windows, the Steam library elsewhere.
+// The source of the install path: the registry on Windows, the Steam libraries elsewhere.
 class InstallSource {
 public:
     virtual ~InstallSource() = default;

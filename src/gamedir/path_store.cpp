@@ -1,6 +1,7 @@
 #include "gamedir/path_store.h"
 
 #include "generators/helper_call.h"
+#include "generators/messages.h"
 #include "platform/text_file.h"
 
 namespace velmorax {
@@ -38,7 +39,7 @@ bool writePathStore(const RunState& state) {
 void runSetup(const RunState& state, Prompts& prompts, Launcher& launcher) {
     const HelperCall call = setupCall();
     if (!launchHelper(launcher, call, state.workingDir)) {
-        prompts.show(helperNotStartedMessage(call));
+        prompts.show(messages::helperNotStartedMessage(call.program));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "gamedir/search_window.h"
 
 #include "gamedir/drive_list.h"
+#include "gamedir/messages.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "ui/qt_text.h"
@@ -75,8 +76,7 @@ void SearchWindow::showEvent(QShowEvent* event) {
 }
 
 void SearchWindow::start() {
-    m_prompts.show({"Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!", "",
-                    Buttons::Ok, Icon::None});
+    m_prompts.show(messages::kSearchStarts);
     m_progress->setValue(0);
     m_poll->start();
     m_worker = std::thread([this] {

@@ -182,27 +182,76 @@ std::vector<std::string> libraryFolders(const VdfNode& document) {
     return folders;
 }
 
-std::string findGameInSteam(const std::vector<std::filesystem::path>& steamDirs) {
+namespace {
+
+// The subfolder of dir whose name matches in any letter case; the exact name wins.
+std::optional<std::filesystem::path> subfolderIgnoringCase(const std::filesystem::path& dir,
+                                                           std::string_view name) {
     std::error_code ec;
-    for (const auto& steamDir : steamDirs) {
-        const auto text = readFileBytes(steamDir / "steamapps" / "libraryfolders.vdf");
+    const auto exact = dir / name;
+    if (std::filesystem::is_directory(exact, ec)) {
+        return exact;
+    }
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (equalsIgnoringCase(pathToUtf8(it->path().filename()), name) && it->is_directory(ec)) {
+            return it->path();
+        }
+    }
+    return std::nullopt;
+}
+
+// The library folders a Steam folder knows: itself first (the older layout does not list it),
+// then those of its library lists.
+std::vector<std::filesystem::path> librariesOf(const std::filesystem::path& steamDir) {
+    std::vector<std::filesystem::path> libraries{steamDir};
+    const auto steamapps = subfolderIgnoringCase(steamDir, "steamapps");
+    const auto config = subfolderIgnoringCase(steamDir, "config");
+    for (const auto& folder : {steamapps, config}) {
+        const auto text =
+            folder ? readFileBytes(*folder / "libraryfolders.vdf") : std::optional<std::string>();
         const auto document = text ? parseVdf(*text) : std::nullopt;
         if (!document) {
             continue;
         }
-        // The Steam folder is a library of its own; the older layout does not list it.
-        std::vector<std::filesystem::path> libraries{steamDir};
-        for (const std::string& folder : libraryFolders(*document)) {
-            libraries.push_back(pathFromUtf8(folder));
+        for (const std::string& library : libraryFolders(*document)) {
+            libraries.push_back(pathFromUtf8(library));
         }
-        for (const auto& library : libraries) {
-            const auto game = library / "steamapps" / "common" / "Half-Life";
-            if (std::filesystem::is_directory(game / "cstrike", ec)) {
-                return pathToUtf8(std::filesystem::path(game).make_preferred());
+    }
+    return libraries;
+}
+
+} // namespace
+
+std::filesystem::path canonicalOrAsGiven(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto canonical = std::filesystem::canonical(path, ec);
+    return ec ? path.lexically_normal() : canonical;
+}
+
+std::vector<std::string> findGamesInSteam(const std::vector<std::filesystem::path>& steamDirs) {
+    std::vector<std::string> games;
+    std::vector<std::filesystem::path> seen;
+    std::error_code ec;
+    for (const auto& steamDir : steamDirs) {
+        if (!std::filesystem::is_directory(steamDir, ec)) {
+            continue;
+        }
+        for (const auto& library : librariesOf(steamDir)) {
+            const auto steamapps = subfolderIgnoringCase(library, "steamapps");
+            const auto common =
+                steamapps ? subfolderIgnoringCase(*steamapps, "common") : std::nullopt;
+            if (!common || !std::filesystem::is_directory(*common / "Half-Life" / "cstrike", ec)) {
+                continue;
+            }
+            const auto game = *common / "Half-Life";
+            const auto identity = canonicalOrAsGiven(game);
+            if (std::ranges::find(seen, identity) == seen.end()) {
+                seen.push_back(identity);
+                games.push_back(pathToUtf8(std::filesystem::path(game).make_preferred()));
             }
         }
     }
-    return {};
+    return games;
 }
 
 } // namespace velmorax

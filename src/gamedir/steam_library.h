@@ -29,9 +29,16 @@ std::optional<VdfNode> parseVdf(std::string_view text);
 // without control characters are taken.
 std::vector<std::string> libraryFolders(const VdfNode& document);
 
-// The game's installation folder (the "Half-Life" folder of the first library that holds
-// steamapps/common/Half-Life/cstrike), looked up from the given Steam folders in order.
-// Empty when no library holds the game.
-std::string findGameInSteam(const std::vector<std::filesystem::path>& steamDirs);
+// The path with links resolved, so that two ways to one folder compare equal; the path as
+// given (tidied) when it cannot be resolved.
+std::filesystem::path canonicalOrAsGiven(const std::filesystem::path& path);
+
+// Every installation folder of the game (a "Half-Life" folder that holds cstrike) in the
+// libraries of the given Steam folders, in their order. A Steam folder's libraries are the
+// folder itself and those its steamapps/libraryfolders.vdf and the older
+// config/libraryfolders.vdf list. "steamapps" and "common" match in any letter case, as older
+// installs wrote "SteamApps". A folder reached twice (through a link, or listed by two Steam
+// folders) is given once, under the path it was first reached by.
+std::vector<std::string> findGamesInSteam(const std::vector<std::filesystem::path>& steamDirs);
 
 } // namespace velmorax

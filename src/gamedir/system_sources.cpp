@@ -1,5 +1,6 @@
 #include "gamedir/system_sources.h"
 
+#include "gamedir/home_installs.h"
 #include "gamedir/mounts.h"
 #include "gamedir/steam_library.h"
 #include "platform/paths.h"
@@ -27,25 +28,21 @@ std::string registryText(const QString& key, const QString& name) {
 }
 #endif
 
-std::vector<std::filesystem::path> steamFolders() {
-    std::vector<std::filesystem::path> folders;
+// The installs found without the registry: on Windows in the Steam that the registry names,
+// elsewhere in the Steam folders and the Wine prefix below the home folder.
+std::vector<std::string> installsOutsideRegistry() {
 #ifdef Q_OS_WIN
     const std::string steam = registryText(
         QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QStringLiteral("SteamPath"));
-    if (!steam.empty()) {
-        folders.push_back(pathFromUtf8(steam));
-    }
+    return steam.empty() ? std::vector<std::string>() : findGamesInSteam({pathFromUtf8(steam)});
 #else
-    const std::filesystem::path home = pathFromUtf8(toStdString(QDir::homePath()));
-    folders.push_back(home / ".steam" / "steam");
-    folders.push_back(home / ".local" / "share" / "Steam");
+    return findGamesBelowHome(pathFromUtf8(toStdString(QDir::homePath())));
 #endif
-    return folders;
 }
 
 } // namespace
 
-InstallInfo SystemInstallSource::read() {
+InstallInfo QtInstallSource::read() {
     InstallInfo info;
 #ifdef Q_OS_WIN
     const QString key = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Valve\\Half-Life");
@@ -53,12 +50,17 @@ InstallInfo SystemInstallSource::read() {
     info.installedVersion = registryText(key, QStringLiteral("InstalledVersion"));
 #endif
     if (info.installPath.empty()) {
-        info.installPath = findGameInSteam(steamFolders());
+        std::vector<std::string> installs = installsOutsideRegistry();
+        if (!installs.empty()) {
+            info.installPath = std::move(installs.front());
+            info.moreInstallPaths.assign(std::make_move_iterator(installs.begin() + 1),
+                                         std::make_move_iterator(installs.end()));
+        }
     }
     return info;
 }
 
-std::vector<Drive> SystemDriveList::drives() {
+std::vector<Drive> QtDriveList::drives() {
     std::vector<Drive> drives;
 #ifdef Q_OS_WIN
     for (const QFileInfo& root : QDir::drives()) {

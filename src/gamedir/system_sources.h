@@ -6,14 +6,15 @@
 namespace velmorax {
 
 // The game's install path: on Windows from the registry, else (and for Steam installs) from
-// the Steam library that holds the game.
-class SystemInstallSource final : public InstallSource {
+// the Steam libraries that hold the game, or from the Wine prefix. Every install found is
+// reported, so that the player can choose.
+class QtInstallSource final : public InstallSource {
 public:
     InstallInfo read() override;
 };
 
 // The drives: on Windows the drive roots, elsewhere the mounted local file systems.
-class SystemDriveList final : public DriveList {
+class QtDriveList final : public DriveList {
 public:
     std::vector<Drive> drives() override;
 };

@@ -6,11 +6,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kBuyNothingChosen{"Sie müssen schon etwas auswählen, um etwas kaufen zu können!",
-                                "Keine Auswahl getroffen!", Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 BuyCodes buyCodes(const std::vector<std::string>& chosen) {
     BuyCodes codes;
     for (const std::string& name : chosen) {

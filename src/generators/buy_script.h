@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generators/generator_flow.h"
+#include "generators/messages.h"
 
 #include <array>
 #include <string>
@@ -67,10 +68,6 @@ struct BuyEntries {
     std::vector<std::string> chosen; // names of the set options and ticked boxes
     std::string keyBox;
 };
-
-namespace messages {
-extern const Message kBuyNothingChosen;
-} // namespace messages
 
 // The buy window's OK: something must be chosen, then the key check, the question, and
 // Kaufscript.sub with the key and the eleven numbers.

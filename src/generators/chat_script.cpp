@@ -4,14 +4,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kChatNameMissing{"Sie müssen den Skript noch einen Namen geben!", "Name fehlt!",
-                               Buttons::Ok, Icon::Warning};
-const Message kChatTextMissing{"Sie müssen schon eine Nachricht eingeben, die sie den anderen "
-                               "Spielern mitteilen wollen",
-                               "Text fehlt!", Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 HelperCall chatScriptCall(const ChatEntries& entries) {
     const int mode = entries.toAll ? 2 : 1;
     return chatCall(mode, entries.keyBox, entries.text, entries.scriptName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generators/generator_flow.h"
+#include "generators/messages.h"
 
 #include <string>
 
@@ -13,11 +14,6 @@ struct ChatEntries {
     std::string keyBox;     // the key box's text
     bool toAll = true;      // all players, else the own team only
 };
-
-namespace messages {
-extern const Message kChatNameMissing;
-extern const Message kChatTextMissing;
-} // namespace messages
 
 // The helper call for checked entries: mode (2 all, 1 team), key, text and name.
 HelperCall chatScriptCall(const ChatEntries& entries);

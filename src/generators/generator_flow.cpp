@@ -1,5 +1,6 @@
 #include "generators/generator_flow.h"
 
+#include "generators/messages.h"
 #include "scripts/script_conventions.h"
 
 namespace velmorax {
@@ -10,7 +11,7 @@ bool checkKeyBox(Prompts& prompts, std::string_view keyBox) {
 
 GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call) {
     if (!launchHelper(services.launcher, call, services.state.workingDir)) {
-        services.prompts.show(helperNotStartedMessage(call));
+        services.prompts.show(messages::helperNotStartedMessage(call.program));
         return GeneratorOutcome::Stopped;
     }
     return GeneratorOutcome::Launched;

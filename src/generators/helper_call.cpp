@@ -74,9 +74,4 @@ bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string&
     return launcher.start(binPath(workingDir, call.program), call.argumentList(), workingDir);
 }
 
-Message helperNotStartedMessage(const HelperCall& call) {
-    return {"Konnte Datei bin\\" + call.program + " nicht finden!",
-            "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
-}
-
 } // namespace velmorax

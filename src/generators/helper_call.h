@@ -58,7 +58,4 @@ HelperCall otherCall(int action, const std::string& key);
 // started.
 bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir);
 
-// The message shown when a helper program cannot be started.
-Message helperNotStartedMessage(const HelperCall& call);
-
 } // namespace velmorax

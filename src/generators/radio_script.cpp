@@ -4,11 +4,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kRadioNothingSelected{"Sie haben noch gar keine Radiomessage ausgewählt", "Error",
-                                    Buttons::Ok, Icon::Error};
-} // namespace messages
-
 RadioMenuItem radioMenuItem(int position) {
     if (position < 6) {
         return {1, position + 1};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generators/generator_flow.h"
+#include "generators/messages.h"
 
 #include <array>
 #include <optional>
@@ -58,10 +59,6 @@ struct RadioEntries {
     std::optional<int> position; // the selected list position, none when nothing is selected
     std::string keyBox;
 };
-
-namespace messages {
-extern const Message kRadioNothingSelected;
-} // namespace messages
 
 // The helper call for a selected position: the position, the key, the menu and the item.
 HelperCall radioScriptCall(int position, const std::string& keyBox);

@@ -2,6 +2,7 @@
 
 #include "keys/bind_scan.h"
 #include "platform/code_page.h"
+#include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
@@ -21,7 +22,7 @@ bool applyKeyOutcome(const KeyOutcome& outcome, RunState& state, Prompts& prompt
         }
         return true;
     case KeyOutcome::Kind::UnlistedCode:
-        prompts.show(unlistedCodeWarning(outcome.code));
+        prompts.show(messages::unlistedCodeWarning(outcome.code));
         return true;
     case KeyOutcome::Kind::Ignored:
         break;
@@ -30,16 +31,12 @@ bool applyKeyOutcome(const KeyOutcome& outcome, RunState& state, Prompts& prompt
 }
 
 void checkBindConflict(RunState& state, Prompts& prompts) {
-    const auto field = findBindField(pathFromUtf8(state.gameFile("config.cfg")),
+    const auto field = findBindField(pathFromUtf8(state.gameFile(kConfigFileName)),
                                      bindSearchText(state.capturedKey));
     if (!field) {
         return;
     }
-    const Message question{"Soll folgendes Bind überschrieben werden?: " + decodeText(*field),
-                           {},
-                           Buttons::YesNo,
-                           Icon::None};
-    if (prompts.show(question) == Answer::No) {
+    if (prompts.show(messages::bindOverwriteQuestion(decodeText(*field))) == Answer::No) {
         state.capturedKey = kNothing;
     }
 }

@@ -116,9 +116,4 @@ KeyOutcome translateMouseUp(int button) {
     }
 }
 
-Message unlistedCodeWarning(int code) {
-    return {"Tastencode " + std::to_string(code) + " nicht bekannt", "Nicht bekannte Taste",
-            Buttons::Ok, Icon::Warning};
-}
-
 } // namespace velmorax

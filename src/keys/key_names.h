@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keys/messages.h"
 #include "platform/prompts.h"
 
 #include <cstdint>
@@ -71,8 +72,5 @@ KeyOutcome translateKeyPress(int characterCode);
 
 // A mouse button release: the left and right buttons have names.
 KeyOutcome translateMouseUp(int button);
-
-// The warning for a key code without a name.
-Message unlistedCodeWarning(int code);
 
 } // namespace velmorax

@@ -107,7 +107,7 @@ void KeyWindow::done(int result) {
     QDialog::done(result);
 }
 
-std::string KeyWindowCapture::captureKey() {
+std::string QtKeyCapture::captureKey() {
     QWidget* parent = QApplication::activeWindow();
     return velmorax::captureKey(m_state, [&] {
         KeyWindow window(m_state, m_prompts, parent);

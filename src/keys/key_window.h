@@ -42,9 +42,9 @@ private:
 };
 
 // CaptureKey for the windows: shows the key window modally until a key is accepted.
-class KeyWindowCapture final : public KeyCapture {
+class QtKeyCapture final : public KeyCapture {
 public:
-    KeyWindowCapture(RunState& state, Prompts& prompts)
+    QtKeyCapture(RunState& state, Prompts& prompts)
         : m_state(state)
         , m_prompts(prompts) {}
 

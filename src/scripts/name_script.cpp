@@ -5,13 +5,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kNamesMissing{"Es sind noch nicht alle Namen eingetragen", "Unvollständig...",
-                            Buttons::Ok, Icon::Warning};
-const Message kNameKeysMissing{"Es sind noch nicht alle Tasten belegt",
-                               "Tastenbelegung fehlerhaft...", Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 std::string initialName(int number) {
     return "Name " + std::to_string(number);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "scripts/messages.h"
 #include "scripts/script_conventions.h"
 
 #include <array>
@@ -16,11 +17,6 @@ namespace velmorax {
 
 inline constexpr int kMinNames = 2;
 inline constexpr int kMaxNames = 5;
-
-namespace messages {
-extern const Message kNamesMissing;
-extern const Message kNameKeysMissing;
-} // namespace messages
 
 // The text a name box starts with: "Name 1" to "Name 5".
 std::string initialName(int number);

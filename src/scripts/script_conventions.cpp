@@ -2,18 +2,6 @@
 
 namespace velmorax {
 
-namespace messages {
-const Message kConfirmGenerate{"Wollen sie wirklich das Skript generieren?",
-                               "Skript fertigstellen?", Buttons::YesNo, Icon::Question};
-const Message kGenerationCancelled{"Generierung wurde abgebrochen!", "Abbruch", Buttons::Ok,
-                                   Icon::Information};
-const Message kKeyMissing{
-    "Sie müssen noch eine Taste belegen, mit der sie das Skript ausführen wollen",
-    "Tastenbelegung fehlt", Buttons::Ok, Icon::Warning};
-const Message kQuoteRefused{"Tasten und Namen dürfen keine Anführungszeichen (\") enthalten!",
-                            "Ungültige Eingabe", Buttons::Ok, Icon::Warning};
-} // namespace messages
-
 std::string bindLine(std::string_view key, std::string_view command) {
     std::string line = "bind \"";
     line.append(key).append("\" \"").append(command).append("\"");
@@ -52,17 +40,11 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
     return true;
 }
 
-Message writeFailedMessage(std::string_view path) {
-    std::string text = "Konnte Datei ";
-    text.append(path).append(" nicht schreiben!");
-    return {text, "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error};
-}
-
 namespace {
 
 bool reportIfFailed(Prompts& prompts, const IoResult& result, const std::string& path) {
     if (!result) {
-        prompts.show(writeFailedMessage(path));
+        prompts.show(messages::writeFailedMessage(path));
     }
     return result.ok;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
+#include "scripts/messages.h"
 
 #include <initializer_list>
 #include <string>
@@ -13,8 +15,6 @@ namespace velmorax {
 
 // The shared steps of every script window: bind lines, the question before generating, the
 // key check and the refusal of double quotes, which the game cannot escape.
-
-inline constexpr std::string_view kConfigFileName = "config.cfg";
 
 // bind "<key>" "<command>"
 std::string bindLine(std::string_view key, std::string_view command);
@@ -38,7 +38,6 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
 
 // The message for a file that could not be written.
-Message writeFailedMessage(std::string_view path);
 
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
@@ -53,12 +52,5 @@ bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
 // shows the write-failure message and returns false.
 bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
-
-namespace messages {
-extern const Message kConfirmGenerate;
-extern const Message kGenerationCancelled;
-extern const Message kKeyMissing;
-extern const Message kQuoteRefused;
-} // namespace messages
 
 } // namespace velmorax

@@ -6,14 +6,6 @@
 
 namespace velmorax {
 
-namespace messages {
-// No title of their own: the box shows the application title.
-const Message kBothVolumeKeysMissing{"Sie müssen erst beide Tasten belegt haben!", "", Buttons::Ok,
-                                     Icon::Warning};
-const Message kAttackKeyMissing{"Sie müssen erst eine Taste belegt haben!", "", Buttons::Ok,
-                                Icon::Warning};
-} // namespace messages
-
 namespace {
 
 // Both sections ask first; after Yes every key must be set and free of quotes.

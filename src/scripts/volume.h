@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "scripts/messages.h"
 #include "scripts/script_conventions.h"
 
 #include <string>
@@ -11,11 +12,6 @@ namespace velmorax {
 // The volume window: a pair of keys that make the game louder and quieter, and an attack key
 // that lowers the volume while the player shoots. Both sections ask first and check the keys
 // after Yes.
-
-namespace messages {
-extern const Message kBothVolumeKeysMissing;
-extern const Message kAttackKeyMissing;
-} // namespace messages
 
 struct VolumePair {
     std::string louder;  // text1

@@ -5,8 +5,16 @@ class QWidget;
 namespace velmorax {
 
 // Sizes in the window descriptions are given in twips, 15 to a pixel.
+inline constexpr int kTwipsPerPixel = 15;
+
+// Pixels from twips, rounded to the nearest pixel.
 constexpr int twips(int value) {
-    return (value + 7) / 15;
+    return (value + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+// Twips from pixels.
+constexpr int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
 }
 
 struct WindowFrame {

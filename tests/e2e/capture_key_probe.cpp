@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     velmorax::RunState state;
     state.gameDir = argv[1];
     LoggingPrompts prompts(log);
-    velmorax::KeyWindowCapture capture(state, prompts);
+    velmorax::QtKeyCapture capture(state, prompts);
     QTimer::singleShot(0, [&] {
         for (;;) {
             const std::string key = capture.captureKey();

@@ -11,7 +11,7 @@ install_helpers() {
 
 # Runs a helper in the working directory without a shell between, as the program does.
 helper() {
-    (cd "$WORK" && exec "./bin/$@")
+    (cd "$WORK" && exec "./bin/$1" "${@:2}")
 }
 
 crlf() {

@@ -111,10 +111,12 @@ run_layout() {
     kill "$probe"
 }
 
+# shellcheck disable=SC1003 # '\' is the game's name of the backslash key
 # xdotool takes the first key that has a symbol: dead_circumflex also sits on the AltGr level
 # of the key labelled Ä, so the key labelled ^ is given by its key code.
 run_layout de z y y z udiaeresis '[' ssharp - numbersign '\' 49 '`' \
     Return ENTER KP_Enter KP_ENTER KP_Multiply '*' F5 F5 shift+a SHIFT Escape ESC
+# shellcheck disable=SC1003
 run_layout us y y z z bracketleft '[' minus - backslash '\' grave '`' \
     Return ENTER KP_Enter KP_ENTER KP_Multiply '*' F5 F5 shift+a SHIFT Escape ESC
 echo "PASS"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the end-to-end tests: a private X server with a window manager, a working
 # directory with a game folder, and waiting for windows and files instead of sleeping.
 set -euo pipefail
@@ -43,7 +44,8 @@ start_x() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
     E2E_PIDS+=($!)
     wait_until 60 test -s "$display_file" || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$display_file")"
+    DISPLAY=":$(cat "$display_file")"
+    export DISPLAY
     # A window manager that dies while starting (seen on a loaded machine) is started again.
     local attempt wm_pid
     for attempt in 1 2 3; do

@@ -326,7 +326,9 @@ void GameConsole::press(std::string_view key) {
 void GameConsole::release(std::string_view key) {
     const auto found = m_bindings.find(keyOf(key));
     if (found != m_bindings.end() && found->second.starts_with('+')) {
-        execute("-" + found->second.substr(1));
+        std::string releaseCommand = found->second;
+        releaseCommand.front() = '-';
+        execute(releaseCommand);
         runBuffer();
     }
 }

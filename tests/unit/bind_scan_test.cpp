@@ -85,8 +85,7 @@ protected:
     CaptureFlow() { state.gameDir = game.dirText(); }
 
     static Message question(const std::string& field) {
-        return {"Soll folgendes Bind überschrieben werden?: " + field, "", Buttons::YesNo,
-                Icon::None};
+        return messages::bindOverwriteQuestion(field);
     }
 
     TempDir game;
@@ -99,7 +98,7 @@ TEST_F(CaptureFlow, outcomesStoreTheKeyShowTheirMessagesAndSayWhetherTheWindowCl
     EXPECT_FALSE(applyKeyOutcome(KeyOutcome::ignored(), state, prompts));
     EXPECT_EQ(state.capturedKey, "nichts");
 
-    prompts.expect(unlistedCodeWarning(226));
+    prompts.expect(messages::unlistedCodeWarning(226));
     EXPECT_TRUE(applyKeyOutcome(KeyOutcome::unlisted(226), state, prompts));
     EXPECT_EQ(state.capturedKey, "nichts");
 
@@ -133,7 +132,7 @@ TEST_F(CaptureFlow, theWindowComesBackUntilAKeyIsAccepted) {
     // Each show: an unlisted key, then f refused, then f accepted.
     const KeyOutcome outcomes[] = {KeyOutcome::unlisted(226), KeyOutcome::captured("f"),
                                    KeyOutcome::captured("f")};
-    prompts.expect(unlistedCodeWarning(226))
+    prompts.expect(messages::unlistedCodeWarning(226))
         .expect(question("bind \"f\" \"+duckjump\""), Answer::No)
         .expect(question("bind \"f\" \"+duckjump\""), Answer::Yes);
     int shows = 0;

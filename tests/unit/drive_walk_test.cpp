@@ -99,7 +99,9 @@ TEST(WalkProgress, countsDotsFilesAndFoldersButNotHiddenEntries) {
 TEST(WalkProgress, wrapsToZeroAtOneThousand) {
     TempDir root;
     for (int i = 0; i < 998; ++i) {
-        root.write("f" + std::to_string(i), "");
+        std::string name = "f";
+        name += std::to_string(i);
+        root.write(name, "");
     }
     WalkControl control;
     walkDrive(root.dirText(), control);

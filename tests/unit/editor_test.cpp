@@ -1,6 +1,6 @@
 #include "editor/editor.h"
+#include "editor/messages.h"
 #include "platform/code_page.h"
-#include "support/editor_messages.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -12,6 +12,7 @@ namespace velmorax {
 namespace {
 
 using namespace test;
+using namespace messages;
 
 const std::string kConfigCaption = "Ravizevuda - config.cfg";
 const std::string kAutoexecCaption = "Ravizevuda - autoexec.cfg";

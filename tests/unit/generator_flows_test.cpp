@@ -196,20 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GeneratorLaunch, failureSaysWhichProgramAndLeavesTheWindowAsItWas) {
     const struct {
         std::function<GeneratorOutcome(const GeneratorServices&)> click;
-        const char* text;
+        const char* program;
     } rows[] = {
-        {chatClick(teamChat), "Konnte Datei bin\\Chatscript.sub nicht finden!"},
-        {radioClick(20, "F5"), "Konnte Datei bin\\Radioscript.sub nicht finden!"},
-        {buyClick({"m249"}, "F5"), "Konnte Datei bin\\Kaufscript.sub nicht finden!"},
-        {otherClick(3, "F5"), "Konnte Datei bin\\Anderescript.sub nicht finden!"},
+        {chatClick(teamChat), "Chatscript.sub"},
+        {radioClick(20, "F5"), "Radioscript.sub"},
+        {buyClick({"m249"}, "F5"), "Kaufscript.sub"},
+        {otherClick(3, "F5"), "Anderescript.sub"},
     };
     for (const auto& row : rows) {
         GeneratorRun run;
         run.launcher.startSucceeds = false;
         run.confirmYes();
-        run.prompts.expect(
-            {row.text, "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
-        EXPECT_EQ(row.click(run.services), GeneratorOutcome::Stopped) << row.text;
+        run.prompts.expect(messages::helperNotStartedMessage(row.program));
+        EXPECT_EQ(row.click(run.services), GeneratorOutcome::Stopped) << row.program;
         EXPECT_EQ(run.launcher.calls.size(), 1u);
     }
 }

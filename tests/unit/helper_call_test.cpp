@@ -1,4 +1,5 @@
 #include "generators/helper_call.h"
+#include "generators/messages.h"
 #include "support/recording_launcher.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(LaunchHelper, startsTheProgramInBinOfTheWorkingDirectory) {
 }
 
 TEST(LaunchHelper, failureMessageNamesTheProgram) {
-    const Message message = helperNotStartedMessage(chatCall(1, "a", "b", "c"));
+    const Message message = messages::helperNotStartedMessage(chatCall(1, "a", "b", "c").program);
     EXPECT_EQ(message.text, "Konnte Datei bin\\Chatscript.sub nicht finden!");
     EXPECT_EQ(message.title, "Fehler beim ausführen einer Datei");
     EXPECT_EQ(message.icon, Icon::Error);

@@ -126,13 +126,6 @@ TEST(MouseUp, leftAndRightHaveNames) {
     EXPECT_EQ(translateMouseUp(8), KeyOutcome::ignored());
 }
 
-TEST(UnlistedCodeWarning, namesTheCode) {
-    EXPECT_EQ(unlistedCodeWarning(145),
-              (Message{"Tastencode 145 nicht bekannt", "Nicht bekannte Taste", Buttons::Ok,
-                       Icon::Warning}));
-    EXPECT_EQ(unlistedCodeWarning(8).text, "Tastencode 8 nicht bekannt");
-}
-
 struct X11Case {
     const char* label;
     int x11KeyCode;

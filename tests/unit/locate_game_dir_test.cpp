@@ -1,5 +1,7 @@
 #include "app/startup.h"
 #include "gamedir/locate_game_dir.h"
+#include "gamedir/messages.h"
+#include "generators/messages.h"
 #include "platform/paths.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
@@ -16,24 +18,13 @@ using test::TempDir;
 
 const std::string kSep(1, kSeparator);
 
-const Message kSearchQuestion{
-    "Konnte das Installationsverzeichnis nicht in der Registry finden\r"
-    "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
-    "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
-    "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",
-    "Suche in Festplattenverzeichnissen?", Buttons::YesNo, Icon::Question};
-const Message kNotFound{"Das Programm konnte leider ihr Counterstrikeverzeichnis nicht finden!\r"
-                        "Bitte suchen sie es von Hand heraus",
-                        "Konnte Verzeichnis nicht finden...", Buttons::Ok, Icon::Warning};
-const Message kNoDirectory{
-    "Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!", "Fehler",
-    Buttons::Ok, Icon::Error};
-const Message kSetupMissing{"Konnte Datei bin\\Setup.sub nicht finden!",
-                            "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
+using messages::kNoDirectory;
+using messages::kNotFound;
+using messages::kSearchQuestion;
+const Message kSetupMissing = messages::helperNotStartedMessage("Setup.sub");
 
 Message pathQuestion(const std::string& offered, const std::string& version) {
-    return {"Ist der Counterstrike-Installationspfad richtig?\r" + offered + "\r",
-            "Half-Life-Version: " + version, Buttons::YesNo, Icon::Question};
+    return messages::installPathQuestion(offered, version);
 }
 
 class FixedInstallSource final : public InstallSource {
@@ -49,9 +40,15 @@ public:
         : m_state(state) {}
     void showDriveSearch() override { show("suche", searchFinds); }
     void showDirectoryChoice() override { show("verzeichnis", choiceGives); }
+    void showInstallChoice(const std::vector<std::string>& gameDirs) override {
+        offered = gameDirs;
+        show("spielverzeichnisse", installPicked);
+    }
 
     std::string searchFinds;
     std::string choiceGives;
+    std::string installPicked;
+    std::vector<std::string> offered;
     std::vector<std::string> shown;
 
 private:
@@ -206,6 +203,40 @@ INSTANTIATE_TEST_SUITE_P(Paths, LocateGameDirFlow, testing::ValuesIn(kFlowCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 class LocateGameDirEdges : public LocateGameDirFlow {};
+
+// Two installs found (two libraries, or Steam and its Flatpak): the choice replaces the question.
+struct SeveralInstalls : LocateGameDirFlow {
+    SeveralInstalls() {
+        installSource.info = {.installPath = kSep + "steam" + kSep + "Half-Life",
+                              .installedVersion = "",
+                              .moreInstallPaths = {kSep + "flatpak" + kSep + "Half-Life"}};
+    }
+    const std::string steamDir = kSep + "steam" + kSep + "Half-Life" + kSep + "cstrike" + kSep;
+    const std::string flatpakDir = kSep + "flatpak" + kSep + "Half-Life" + kSep + "cstrike" + kSep;
+};
+
+TEST_F(SeveralInstalls, thePickedOneIsStoredWithoutAQuestion) {
+    windows.installPicked = flatpakDir;
+    EXPECT_TRUE(locateGameDir(state, prompts, launcher, installSource, windows));
+    EXPECT_EQ(windows.offered, (std::vector{steamDir, flatpakDir}));
+    EXPECT_EQ(windows.shown, std::vector<std::string>{"spielverzeichnisse"});
+    EXPECT_EQ(work.read("velmorax.cfg"), flatpakDir + "\r\n");
+}
+
+TEST_F(SeveralInstalls, abbruchGoesOnToTheDriveSearchQuestion) {
+    windows.searchFinds = kGame;
+    prompts.expect(kSearchQuestion, Answer::Yes);
+    EXPECT_TRUE(locateGameDir(state, prompts, launcher, installSource, windows));
+    EXPECT_EQ(windows.shown, (std::vector<std::string>{"spielverzeichnisse", "suche"}));
+    EXPECT_EQ(work.read("velmorax.cfg"), kGame + "\r\n");
+}
+
+TEST_F(SeveralInstalls, abbruchAndEverythingDeclinedEndsTheRun) {
+    prompts.expect(kSearchQuestion, Answer::No).expect(kNoDirectory);
+    EXPECT_FALSE(locateGameDir(state, prompts, launcher, installSource, windows));
+    EXPECT_EQ(windows.shown, (std::vector<std::string>{"spielverzeichnisse", "verzeichnis"}));
+    EXPECT_FALSE(work.exists("velmorax.cfg"));
+}
 
 TEST_F(LocateGameDirEdges, pathStoreThatCannotBeWrittenStillRunsSetup) {
     state.workingDir = work.dirText() + "missing" + kSep;

@@ -92,7 +92,7 @@ TEST(NameScript, aReadOnlyNameFileStopsBeforeTheCycleAndConfigCfg) {
     std::filesystem::permissions(dir.file("velmnam2.cfg"), std::filesystem::perms::owner_read);
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
-        .expect(writeFailedMessage(state.gameFile("velmnam2.cfg")));
+        .expect(messages::writeFailedMessage(state.gameFile("velmnam2.cfg")));
     EXPECT_EQ(generateNameScript(state, prompts, {kNames, 2, "F5", "F6"}), Outcome::WriteFailed);
     EXPECT_EQ(dir.read("velmnam2.cfg"), "name \"Alt\"\r\n");
     EXPECT_FALSE(dir.exists("velmnam.cfg"));

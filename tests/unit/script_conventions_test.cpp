@@ -64,7 +64,7 @@ TEST(RefuseQuotes, refusesAnyTextWithADoubleQuote) {
 }
 
 TEST(WriteFailedMessage, namesThePath) {
-    const Message message = writeFailedMessage("/spiel/cstrike/config.cfg");
+    const Message message = messages::writeFailedMessage("/spiel/cstrike/config.cfg");
     EXPECT_EQ(message.text, "Konnte Datei /spiel/cstrike/config.cfg nicht schreiben!");
     EXPECT_EQ(message.title, "Fehler beim Schreiben einer Datei");
     EXPECT_EQ(message.icon, Icon::Error);

@@ -298,7 +298,7 @@ TEST_P(WriteFailure, readOnlyConfigCfgIsReportedAndKeptAsItWas) {
     std::filesystem::permissions(game.dir.file("config.cfg"), std::filesystem::perms::owner_read);
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
-        .expect(writeFailedMessage(game.state.gameFile("config.cfg")));
+        .expect(messages::writeFailedMessage(game.state.gameFile("config.cfg")));
     EXPECT_EQ(GetParam().click(game.state, prompts), Outcome::WriteFailed);
     EXPECT_EQ(game.config(), kOldConfig);
 }
@@ -309,7 +309,7 @@ TEST_P(WriteFailure, missingGameDirIsReported) {
     state.gameDir = dir.dirText() + "cstrike" + kSeparator;
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
-        .expect(writeFailedMessage(state.gameFile(GetParam().failingFile)));
+        .expect(messages::writeFailedMessage(state.gameFile(GetParam().failingFile)));
     EXPECT_EQ(GetParam().click(state, prompts), Outcome::WriteFailed);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }

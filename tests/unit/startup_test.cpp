@@ -1,4 +1,6 @@
+#include "app/messages.h"
 #include "app/startup.h"
+#include "generators/messages.h"
 #include "platform/app_identity.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
@@ -13,10 +15,8 @@ using test::RecordingLauncher;
 using test::ScriptedPrompts;
 using test::TempDir;
 
-const Message kSetupNotice{"Führe Setup aus!", "Aktualisiere velmalias.cfg", Buttons::Ok,
-                           Icon::None};
-const Message kSetupMissing{"Konnte Datei bin\\Setup.sub nicht finden!",
-                            "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
+using messages::kSetupNotice;
+const Message kSetupMissing = messages::helperNotStartedMessage("Setup.sub");
 
 class Startup : public testing::Test {
 protected:
@@ -133,8 +133,7 @@ TEST_F(Startup, setupThatCannotStartIsReportedAndTheRunGoesOn) {
 }
 
 TEST(ConfirmQuit, asksAndFollowsTheAnswer) {
-    const Message question{"Wollen sie das Programm wirklich beenden?", "Achtung", Buttons::YesNo,
-                           Icon::Warning};
+    const Message& question = messages::kQuitQuestion;
     ScriptedPrompts prompts;
     prompts.expect(question, Answer::Yes).expect(question, Answer::No);
     EXPECT_TRUE(confirmQuit(prompts));

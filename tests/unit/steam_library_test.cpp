@@ -119,25 +119,25 @@ struct SteamHome : testing::Test {
     TempDir home;
 };
 
-TEST_F(SteamHome, theFirstLibraryHoldingTheGameGivesTheInstallPath) {
-    game("lib3");
+TEST_F(SteamHome, everyLibraryHoldingTheGameGivesAnInstallInListOrder) {
+    const std::string third = game("lib3");
     const std::string second = game("lib2");
     std::filesystem::create_directories(home.file("lib1/steamapps/common/Half-Life"));
-    libraries(steam(), {at("steam"), at("lib1"), at("lib2"), at("lib3")});
-    EXPECT_EQ(findGameInSteam({steam()}), second);
+    libraries(steam(), {at("steam"), at("lib1"), at("lib2"), at("lib3"), at("lib2")});
+    EXPECT_EQ(findGamesInSteam({steam()}), (std::vector{second, third}));
 }
 
 TEST_F(SteamHome, theSteamFolderIsALibraryInTheOlderLayout) {
     const std::string own = game("steam");
     write(steam(), "\"LibraryFolders\" { \"1\" \"" + at("lib") + "\" }");
-    EXPECT_EQ(findGameInSteam({steam()}), own);
+    EXPECT_EQ(findGamesInSteam({steam()}), std::vector{own});
 }
 
 TEST_F(SteamHome, theNextSteamFolderIsTriedWhenTheFirstGivesNothing) {
     const std::string found = game("lib");
     write(steam(), "\"libraryfolders\" {");
     libraries(other(), {at("lib")});
-    EXPECT_EQ(findGameInSteam({home.file("missing"), steam(), other()}), found);
+    EXPECT_EQ(findGamesInSteam({home.file("missing"), steam(), other()}), std::vector{found});
 }
 
 TEST_F(SteamHome, noGameOrNoFileGivesNoPath) {
@@ -145,9 +145,9 @@ TEST_F(SteamHome, noGameOrNoFileGivesNoPath) {
 #ifndef _WIN32 // Windows folder names do not differ by case
     std::filesystem::create_directories(home.file("lib/steamapps/common/Half-Life/Cstrike"));
 #endif
-    EXPECT_EQ(findGameInSteam({steam()}), "");
-    EXPECT_EQ(findGameInSteam({home.file("missing")}), "");
-    EXPECT_EQ(findGameInSteam({}), "");
+    EXPECT_TRUE(findGamesInSteam({steam()}).empty());
+    EXPECT_TRUE(findGamesInSteam({home.file("missing")}).empty());
+    EXPECT_TRUE(findGamesInSteam({}).empty());
 }
 
 } // namespace

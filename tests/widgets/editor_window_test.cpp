@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 #include "editor/editor_window.h"
-#include "support/editor_messages.h"
+#include "editor/messages.h"
 #include "support/temp_dir.h"
 #include "support/widget_helpers.h"
 
@@ -16,6 +16,7 @@ namespace velmorax {
 namespace {
 
 using namespace test;
+using namespace messages;
 
 class EditorWindowTest : public testing::Test {
 protected:

@@ -189,8 +189,7 @@ TEST_F(ChatWindowTest, aGeneratorThatCannotStartLeavesTheKeyBox) {
     child<QLineEdit>(*window, "scriptname")->setText(QStringLiteral("hi"));
     typeKey(*window, "F5");
     fixture.prompts.expect(messages::kConfirmGenerate, Answer::Yes)
-        .expect({"Konnte Datei bin\\Chatscript.sub nicht finden!",
-                 "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
+        .expect(messages::helperNotStartedMessage("Chatscript.sub"));
     click(*window, "ok");
     EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
 }

@@ -17,7 +17,7 @@ namespace {
 using namespace test;
 
 Message question(const std::string& field) {
-    return {"Soll folgendes Bind überschrieben werden?: " + field, "", Buttons::YesNo, Icon::None};
+    return messages::bindOverwriteQuestion(field);
 }
 
 class KeyWindowTest : public testing::Test {
@@ -140,13 +140,13 @@ TEST_F(KeyWindowTest, tabIsTakenAndShowsItsTwoNotices) {
 }
 
 TEST_F(KeyWindowTest, unlistedKeysWarnAndCloseWithoutAKey) {
-    prompts.expect(unlistedCodeWarning(226));
+    prompts.expect(messages::unlistedCodeWarning(226));
     QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_Less, QStringLiteral("<"), {});
     EXPECT_TRUE(closedWith("nichts"));
 }
 
 TEST_F(KeyWindowTest, keypad5WithoutNumLockIsUnlisted) {
-    prompts.expect(unlistedCodeWarning(12));
+    prompts.expect(messages::unlistedCodeWarning(12));
     QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_Clear, QString(), Qt::KeypadModifier);
     EXPECT_TRUE(closedWith("nichts"));
 }
@@ -178,16 +178,16 @@ TEST_F(KeyWindowTest, anEarlierBindIsOfferedAsTheWindowCloses) {
     EXPECT_TRUE(closedWith("nichts"));
 }
 
-TEST(KeyWindowCapture, showsTheWindowUntilAKeyIsAccepted) {
+TEST(QtKeyCapture, showsTheWindowUntilAKeyIsAccepted) {
     TempDir game;
     game.write("config.cfg", "bind \"f\" \"+duckjump\"\n");
     RunState state;
     state.gameDir = game.dirText();
     ScriptedPrompts prompts;
-    prompts.expect(unlistedCodeWarning(226))
+    prompts.expect(messages::unlistedCodeWarning(226))
         .expect(question("bind \"f\" \"+duckjump\""), Answer::No)
         .expect(question("bind \"f\" \"+duckjump\""), Answer::Yes);
-    KeyWindowCapture capture(state, prompts);
+    QtKeyCapture capture(state, prompts);
 
     // One key for each show of the window, pressed once it is up.
     const Qt::Key keys[] = {Qt::Key_Less, Qt::Key_F, Qt::Key_F};

@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "platform/app_identity.h"
 #include "support/widget_helpers.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 using namespace test;
 
-const Message kQuitQuestion{"Wollen sie das Programm wirklich beenden?", "Achtung", Buttons::YesNo,
-                            Icon::Warning};
+using messages::kQuitQuestion;
 
 struct MainWindowTest : testing::Test {
     RunState state;

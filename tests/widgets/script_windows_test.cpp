@@ -160,7 +160,7 @@ TEST_F(VolumeWindowTest, missingKeyAfterYesAndAFailedWriteKeepTheKeys) {
     type("Text3", QStringLiteral("MOUSE1"));
     fixture.state.gameDir = game.dirText() + "weg" + kSeparator;
     expectYes();
-    fixture.prompts.expect(writeFailedMessage(fixture.state.gameFile("config.cfg")));
+    fixture.prompts.expect(messages::writeFailedMessage(fixture.state.gameFile("config.cfg")));
     click(*window, "cmd_ok2");
     EXPECT_EQ(text("Text3"), QStringLiteral("MOUSE1"));
     EXPECT_EQ(game.read("config.cfg"), kOldConfig);

@@ -1,3 +1,4 @@
+#include "gamedir/messages.h"
 #include "gamedir/search_window.h"
 #include "support/fixed_drive_list.h"
 #include "support/temp_dir.h"
@@ -16,8 +17,7 @@ namespace {
 
 using namespace test;
 
-const Message kStart{"Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!", "",
-                     Buttons::Ok, Icon::None};
+const Message& kStart = messages::kSearchStarts;
 
 struct SearchWindowTest : testing::Test {
     SearchWindowTest() {
@@ -88,7 +88,10 @@ TEST_F(SearchWindowTest, neitherEscNorClosingStopsTheSearch) {
 
 TEST_F(SearchWindowTest, windowClosedWhileTheWalkRunsStopsTheWorker) {
     for (int i = 0; i < 200; ++i) {
-        std::filesystem::create_directories(first.file("d" + std::to_string(i) + "/a/b/c"));
+        std::string folder = "d";
+        folder += std::to_string(i);
+        folder += "/a/b/c";
+        std::filesystem::create_directories(first.file(folder));
     }
     auto window = std::make_unique<SearchWindow>(state, prompts, drives);
     prompts.expect(kStart);

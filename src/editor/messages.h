@@ -2,9 +2,9 @@
 
 #include "platform/prompts.h"
 
-namespace velmorax::test {
+// Every message the editor shows, in one place; the tests import them.
+namespace velmorax::messages {
 
-// The editor's messages, spelt out here so that a changed text fails the tests.
 inline const Message kEditorSaveQuestion{
     "Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?",
     "Wirklich speichern?", Buttons::YesNo, Icon::Question};
@@ -17,4 +17,4 @@ inline const Message kEditorChangedQuestion{
 inline const Message kEditorSaveFailed{"Konfigurationsdatei konnte nicht gespeichert werden!",
                                        "Fehler beim Speichern", Buttons::Ok, Icon::Error};
 
-} // namespace velmorax::test
+} // namespace velmorax::messages

@@ -1,0 +1,21 @@
+#include "gamedir/dialog_buttons.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace velmorax {
+
+DialogButtons makeDialogButtons(QWidget* dialog) {
+    DialogButtons buttons{new QPushButton(QStringLiteral("OK"), dialog),
+                          new QPushButton(QStringLiteral("Abbruch"), dialog), new QHBoxLayout};
+    buttons.ok->setObjectName(QStringLiteral("OK"));
+    buttons.ok->setDefault(true);
+    buttons.cancel->setObjectName(QStringLiteral("Abbruch"));
+    buttons.cancel->setAutoDefault(false);
+    buttons.row->addWidget(buttons.ok);
+    buttons.row->addStretch();
+    buttons.row->addWidget(buttons.cancel);
+    return buttons;
+}
+
+} // namespace velmorax

@@ -1,0 +1,139 @@
+// Pins every message box text of the program to its exact German wording, title, buttons and
+// icon. The other tests import the messages; this table is where a changed word shows up.
+#include "app/messages.h"
+#include "editor/messages.h"
+#include "gamedir/messages.h"
+#include "generators/messages.h"
+#include "keys/messages.h"
+#include "scripts/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace velmorax {
+namespace {
+
+struct MessageRow {
+    const char* name;
+    Message actual;
+    Message expected;
+};
+
+const MessageRow kRows[] = {
+    {"setupNotice",
+     messages::kSetupNotice,
+     {"Führe Setup aus!", "Aktualisiere velmalias.cfg", Buttons::Ok, Icon::None}},
+    {"quitQuestion",
+     messages::kQuitQuestion,
+     {"Wollen sie das Programm wirklich beenden?", "Achtung", Buttons::YesNo, Icon::Warning}},
+
+    {"installPathQuestion",
+     messages::installPathQuestion("C:\\HL\\cstrike\\", "1.1.2.1"),
+     {"Ist der Counterstrike-Installationspfad richtig?\rC:\\HL\\cstrike\\\r",
+      "Half-Life-Version: 1.1.2.1", Buttons::YesNo, Icon::Question}},
+    {"searchQuestion",
+     messages::kSearchQuestion,
+     {"Konnte das Installationsverzeichnis nicht in der Registry finden\r"
+      "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
+      "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
+      "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",
+      "Suche in Festplattenverzeichnissen?", Buttons::YesNo, Icon::Question}},
+    {"notFound",
+     messages::kNotFound,
+     {"Das Programm konnte leider ihr Counterstrikeverzeichnis nicht finden!\r"
+      "Bitte suchen sie es von Hand heraus",
+      "Konnte Verzeichnis nicht finden...", Buttons::Ok, Icon::Warning}},
+    {"noDirectory",
+     messages::kNoDirectory,
+     {"Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!", "Fehler",
+      Buttons::Ok, Icon::Error}},
+    {"searchStarts",
+     messages::kSearchStarts,
+     {"Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!", "", Buttons::Ok,
+      Icon::None}},
+
+    {"unlistedCode",
+     messages::unlistedCodeWarning(145),
+     {"Tastencode 145 nicht bekannt", "Nicht bekannte Taste", Buttons::Ok, Icon::Warning}},
+    {"bindOverwrite",
+     messages::bindOverwriteQuestion("bind \"f\" \"+duck\""),
+     {"Soll folgendes Bind überschrieben werden?: bind \"f\" \"+duck\"", "", Buttons::YesNo,
+      Icon::None}},
+
+    {"confirmGenerate",
+     messages::kConfirmGenerate,
+     {"Wollen sie wirklich das Skript generieren?", "Skript fertigstellen?", Buttons::YesNo,
+      Icon::Question}},
+    {"generationCancelled",
+     messages::kGenerationCancelled,
+     {"Generierung wurde abgebrochen!", "Abbruch", Buttons::Ok, Icon::Information}},
+    {"keyMissing",
+     messages::kKeyMissing,
+     {"Sie müssen noch eine Taste belegen, mit der sie das Skript ausführen wollen",
+      "Tastenbelegung fehlt", Buttons::Ok, Icon::Warning}},
+    {"quoteRefused",
+     messages::kQuoteRefused,
+     {"Tasten und Namen dürfen keine Anführungszeichen (\") enthalten!", "Ungültige Eingabe",
+      Buttons::Ok, Icon::Warning}},
+    {"bothVolumeKeysMissing",
+     messages::kBothVolumeKeysMissing,
+     {"Sie müssen erst beide Tasten belegt haben!", "", Buttons::Ok, Icon::Warning}},
+    {"attackKeyMissing",
+     messages::kAttackKeyMissing,
+     {"Sie müssen erst eine Taste belegt haben!", "", Buttons::Ok, Icon::Warning}},
+    {"namesMissing",
+     messages::kNamesMissing,
+     {"Es sind noch nicht alle Namen eingetragen", "Unvollständig...", Buttons::Ok, Icon::Warning}},
+    {"nameKeysMissing",
+     messages::kNameKeysMissing,
+     {"Es sind noch nicht alle Tasten belegt", "Tastenbelegung fehlerhaft...", Buttons::Ok,
+      Icon::Warning}},
+    {"writeFailed",
+     messages::writeFailedMessage("/spiel/cstrike/config.cfg"),
+     {"Konnte Datei /spiel/cstrike/config.cfg nicht schreiben!",
+      "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error}},
+
+    {"chatNameMissing",
+     messages::kChatNameMissing,
+     {"Sie müssen den Skript noch einen Namen geben!", "Name fehlt!", Buttons::Ok, Icon::Warning}},
+    {"chatTextMissing",
+     messages::kChatTextMissing,
+     {"Sie müssen schon eine Nachricht eingeben, die sie den anderen Spielern mitteilen wollen",
+      "Text fehlt!", Buttons::Ok, Icon::Warning}},
+    {"radioNothingSelected",
+     messages::kRadioNothingSelected,
+     {"Sie haben noch gar keine Radiomessage ausgewählt", "Error", Buttons::Ok, Icon::Error}},
+    {"buyNothingChosen",
+     messages::kBuyNothingChosen,
+     {"Sie müssen schon etwas auswählen, um etwas kaufen zu können!", "Keine Auswahl getroffen!",
+      Buttons::Ok, Icon::Warning}},
+    {"helperNotStarted",
+     messages::helperNotStartedMessage("Kaufscript.sub"),
+     {"Konnte Datei bin\\Kaufscript.sub nicht finden!", "Fehler beim ausführen einer Datei",
+      Buttons::Ok, Icon::Error}},
+
+    {"editorSaveQuestion",
+     messages::kEditorSaveQuestion,
+     {"Sind sie sich sicher, daß sie die angezeigte Konfigurationsdatei speichern wollen?",
+      "Wirklich speichern?", Buttons::YesNo, Icon::Question}},
+    {"editorNotSaved",
+     messages::kEditorNotSaved,
+     {"Konfigurationsdatei nicht gespeichert!", "Speicherabbruch", Buttons::Ok, Icon::Warning}},
+    {"editorChangedQuestion",
+     messages::kEditorChangedQuestion,
+     {"Die Datei wurde seit dem Laden verändert (z. B. durch ein Script). Trotzdem speichern "
+      "und diese Änderungen überschreiben?",
+      "Datei geändert", Buttons::YesNo, Icon::Warning}},
+    {"editorSaveFailed",
+     messages::kEditorSaveFailed,
+     {"Konfigurationsdatei konnte nicht gespeichert werden!", "Fehler beim Speichern", Buttons::Ok,
+      Icon::Error}},
+};
+
+TEST(Messages, everyTextIsExactlyAsThePlayerReadsIt) {
+    for (const MessageRow& row : kRows) {
+        EXPECT_EQ(row.actual, row.expected) << row.name;
+    }
+}
+
+} // namespace
+} // namespace velmorax
