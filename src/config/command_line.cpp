@@ -3,6 +3,7 @@
 #include "config/config_model.h"
 #include "gamedir/path_store.h"
 #include "platform/app_identity.h"
+#include "platform/game_files.h"
 #include "platform/text_file.h"
 
 #include <filesystem>
@@ -58,7 +59,7 @@ std::optional<std::filesystem::path> gameDirectory(const std::vector<std::string
         err << "velmorax: Der Ordner „" << dir << "“ existiert nicht.\n";
         return std::nullopt;
     }
-    if (!readFileBytes(path / "config.cfg")) {
+    if (!readFileBytes(path / kConfigFileName)) {
         err << "velmorax: Im Ordner „" << dir << "“ ist keine lesbare config.cfg.\n";
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "config/game_key_names.h"
 #include "config/messages.h"
 #include "platform/code_page.h"
+#include "platform/game_files.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr std::size_t kMaxAliasName = 31;
 
 // Files that may be missing without anything being wrong: the game skips them silently.
 bool mayBeMissing(std::string_view file) {
-    return equalsIgnoringCase(file, "userconfig.cfg") || equalsIgnoringCase(file, "autoexec.cfg");
+    return equalsIgnoringCase(file, kUserConfigName) || equalsIgnoringCase(file, kAutoexecFileName);
 }
 
 // The game refuses to run files outside its directory.
@@ -80,8 +81,8 @@ public:
         : m_gameDir(std::move(gameDir)) {}
 
     ConfigModel build() {
-        runFile("config.cfg", 0, {});
-        runFile("autoexec.cfg", 0, {});
+        runFile(std::string(kConfigFileName), 0, {});
+        runFile(std::string(kAutoexecFileName), 0, {});
         collectBinds();
         collectAliases();
         findOverriddenBinds();
@@ -107,17 +108,17 @@ private:
     void runFile(const std::string& name, int depth, const ConfigPlace& from) {
         noteFile(name);
         if (std::find(m_running.begin(), m_running.end(), name) != m_running.end()) {
-            addFinding(FindingKind::ExecCycle, from, config_messages::execCycle(name));
+            addFinding(FindingKind::ExecCycle, from, messages::execCycle(name));
             return;
         }
         if (depth > kMaxExecDepth) {
-            addFinding(FindingKind::ExecTooDeep, from, config_messages::execTooDeep(name));
+            addFinding(FindingKind::ExecTooDeep, from, messages::execTooDeep(name));
             return;
         }
         const std::optional<std::string> bytes = readFileBytes(m_gameDir / pathFromUtf8(name));
         if (!bytes) {
             if (!mayBeMissing(name) && depth > 0) {
-                addFinding(FindingKind::MissingExec, from, config_messages::missingExec(name));
+                addFinding(FindingKind::MissingExec, from, messages::missingExec(name));
             }
             return;
         }
@@ -149,7 +150,7 @@ private:
         const auto run = [&](std::string_view command, bool cut) {
             if (cut && !reportedCut) {
                 reportedCut = true;
-                addFinding(FindingKind::LongLine, place, config_messages::kLongLine);
+                addFinding(FindingKind::LongLine, place, messages::kLongLine);
             }
             runCommand(command, place, depth);
         };
@@ -239,8 +240,7 @@ private:
             case KeyNameKind::Unknown:
                 // The game refuses the bind.
                 addFinding(FindingKind::UnknownKey, place,
-                           config_messages::unknownKey(decodeText(keyName)),
-                           decodeText(m_keyBuffer));
+                           messages::unknownKey(decodeText(keyName)), decodeText(m_keyBuffer));
                 return;
             case KeyNameKind::Capital:
             case KeyNameKind::Known:
@@ -251,8 +251,7 @@ private:
         }
         if (keyName.size() == 1 && keyName[0] >= 'A' && keyName[0] <= 'Z') {
             addFinding(FindingKind::CapitalKey, place,
-                       config_messages::capitalKey(m_keyBuffer, lowerAscii(m_keyBuffer)),
-                       m_keyBuffer);
+                       messages::capitalKey(m_keyBuffer, lowerAscii(m_keyBuffer)), m_keyBuffer);
         }
         if (m_tokens[2].empty() && m_tokens.size() == 3) {
             // An empty bind leaves the key doing nothing, as unbind does.
@@ -326,7 +325,7 @@ private:
             for (const std::string& called : calledNames(alias.body, true)) {
                 if (called == lowerName) {
                     addFinding(FindingKind::SelfAlias, alias.place,
-                               config_messages::selfAlias(alias.name));
+                               messages::selfAlias(alias.name));
                     break;
                 }
             }
@@ -336,7 +335,7 @@ private:
 
     void exec(const std::string& file, const ConfigPlace& place, int depth) {
         if (refusedExecName(file)) {
-            addFinding(FindingKind::ExecRefused, place, config_messages::execRefused(file));
+            addFinding(FindingKind::ExecRefused, place, messages::execRefused(file));
             return;
         }
         const int caller = m_file;
@@ -350,7 +349,7 @@ private:
             for (const BindRecord& earlier : entry.overridden) {
                 if (earlier.place.file != entry.place.file && earlier.command != entry.command) {
                     addFinding(FindingKind::KeyBoundTwice, earlier.place,
-                               config_messages::keyBoundTwice(key, entry.place.text()), key);
+                               messages::keyBoundTwice(key, entry.place.text()), key);
                 }
             }
         }
@@ -375,7 +374,7 @@ private:
             for (const std::string& called : calledNames(entry.command, !hold)) {
                 if (!defined.contains(called) && !isGameCommand(called)) {
                     addFinding(FindingKind::UndefinedAlias, entry.place,
-                               config_messages::undefinedAlias(key, called), key);
+                               messages::undefinedAlias(key, called), key);
                 }
             }
         }

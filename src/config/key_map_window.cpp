@@ -10,8 +10,8 @@
 #include "generators/radio_script_window.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
+#include "scripts/messages.h"
 #include "scripts/movement_window.h"
-#include "scripts/script_conventions.h"
 #include "ui/qt_text.h"
 
 #include <QCheckBox>
@@ -193,7 +193,7 @@ bool KeyMapWindow::savePicture(const QString& path) {
     if (savePicturePng(*m_keyboard, path)) {
         return true;
     }
-    m_services.prompts.show(writeFailedMessage(toStdString(path)));
+    m_services.prompts.show(messages::writeFailedMessage(toStdString(path)));
     return false;
 }
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace velmorax::config_messages {
+// The texts of the key map: its message boxes and the findings, one line each.
+namespace velmorax::messages {
 
-// The texts of the findings, one line each.
+// The findings.
 inline std::string keyBoundTwice(std::string_view key, std::string_view winner) {
     return "Taste „" + std::string(key) + "“ ist in " + std::string(winner) +
            " anders belegt; die spätere Belegung gilt";
@@ -40,4 +41,21 @@ inline std::string capitalKey(std::string_view key, std::string_view lower) {
            std::string(lower) + "“";
 }
 
-} // namespace velmorax::config_messages
+// "Bind entfernen".
+inline Message removeBindQuestion(std::string_view key) {
+    return {"Die Belegung der Taste „" + std::string(key) + "“ aus config.cfg entfernen?",
+            "Bind entfernen", Buttons::YesNo, Icon::Question};
+}
+// A file that runs after config.cfg binds the key too, so it would keep a bind.
+inline Message removeBindQuestion(std::string_view key, std::string_view laterFile, int line) {
+    return {"Die Taste „" + std::string(key) + "“ wird auch in " + std::string(laterFile) +
+                " belegt (Zeile " + std::to_string(line) +
+                "), und diese Belegung gilt weiter.\rTrotzdem die Zeilen aus config.cfg entfernen?",
+            "Bind entfernen", Buttons::YesNo, Icon::Question};
+}
+inline Message noBindToRemove(std::string_view key) {
+    return {"In config.cfg steht keine Belegung der Taste „" + std::string(key) + "“.",
+            "Bind entfernen", Buttons::Ok, Icon::Information};
+}
+
+} // namespace velmorax::messages

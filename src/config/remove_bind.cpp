@@ -2,15 +2,14 @@
 
 #include "config/console_text.h"
 #include "config/game_key_names.h"
+#include "config/messages.h"
+#include "platform/game_files.h"
 #include "platform/text_file.h"
-#include "scripts/script_conventions.h"
+#include "scripts/messages.h"
 
 namespace velmorax {
 
 namespace {
-
-constexpr std::string_view kConfigName = "config.cfg";
-const std::string kTitle = "Bind entfernen";
 
 bool isBindOf(std::string_view command, std::string_view key) {
     std::vector<std::string_view> tokens;
@@ -20,13 +19,13 @@ bool isBindOf(std::string_view command, std::string_view key) {
 
 // Replaces config.cfg with the new lines. The one place where the key map writes a file.
 IoResult writeConfigLines(const RunState& state, const std::vector<std::string>& lines) {
-    return replaceFile(pathFromUtf8(state.gameFile(kConfigName)), joinLinesCrLf(lines));
+    return replaceFile(pathFromUtf8(state.gameFile(kConfigFileName)), joinLinesCrLf(lines));
 }
 
 // The bind that wins over config.cfg's: the key's effective bind when a later file set it.
 const KeyBind* laterBind(const ConfigModel& model, std::string_view key) {
     const KeyBind* bind = model.bind(key);
-    return bind != nullptr && bind->place.file != kConfigName ? bind : nullptr;
+    return bind != nullptr && bind->place.file != kConfigFileName ? bind : nullptr;
 }
 
 } // namespace
@@ -60,34 +59,29 @@ std::vector<std::string> linesWithoutBinds(const std::vector<std::string>& lines
 }
 
 Message removeBindQuestion(std::string_view key, const ConfigModel& model) {
-    std::string text =
-        "Die Belegung der Taste „" + std::string(key) + "“ aus config.cfg entfernen?";
     if (const KeyBind* later = laterBind(model, key)) {
-        text = "Die Taste „" + std::string(key) + "“ wird auch in " + later->place.file +
-               " belegt (Zeile " + std::to_string(later->place.line) +
-               "), und diese Belegung gilt weiter.\rTrotzdem die Zeilen aus config.cfg entfernen?";
+        return messages::removeBindQuestion(key, later->place.file, later->place.line);
     }
-    return {text, kTitle, Buttons::YesNo, Icon::Question};
+    return messages::removeBindQuestion(key);
 }
 
 RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, const ConfigModel& model,
                              std::string_view key) {
-    const std::string path = state.gameFile(kConfigName);
+    const std::string path = state.gameFile(kConfigFileName);
     const std::optional<std::string> text = readTextFile(pathFromUtf8(path));
     int removed = 0;
     const std::vector<std::string> lines =
         text ? linesWithoutBinds(splitLines(*text), gameKey(key), removed)
              : std::vector<std::string>{};
     if (removed == 0) {
-        prompts.show({"In config.cfg steht keine Belegung der Taste „" + std::string(key) + "“.",
-                      kTitle, Buttons::Ok, Icon::Information});
+        prompts.show(messages::noBindToRemove(key));
         return RemoveBindOutcome::NothingToRemove;
     }
     if (prompts.show(removeBindQuestion(gameKey(key), model)) != Answer::Yes) {
         return RemoveBindOutcome::Cancelled;
     }
     if (!writeConfigLines(state, lines)) {
-        prompts.show(writeFailedMessage(path));
+        prompts.show(messages::writeFailedMessage(path));
         return RemoveBindOutcome::Failed;
     }
     return RemoveBindOutcome::Removed;
