@@ -27,6 +27,13 @@ bool savePicturePng(const KeyboardView& view, const QString& path) {
     return image.save(path, "PNG");
 }
 
+void printPicture(const KeyboardView& view, QPrinter& printer) {
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    view.paintPicture(painter,
+                      QRect(0, 0, page.width(), page.width() * kPictureHeight / kPictureWidth));
+}
+
 bool printPicture(const KeyboardView& view, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);

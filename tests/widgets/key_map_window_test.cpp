@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "config/findings_list.h"
+#include "config/key_map_export.h"
 #include "config/key_map_window.h"
 #include "config/keyboard_view.h"
 #include "generators/chat_script_window.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -167,6 +169,15 @@ TEST_F(KeyMapWindowTest, savesThePictureAsPng) {
     fixture.prompts.expect({"Konnte Datei " + blocked + " nicht schreiben!",
                             "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error});
     EXPECT_FALSE(window->savePicture(QString::fromStdString(blocked)));
+}
+
+TEST_F(KeyMapWindowTest, printsIntoAPdf) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = pathToUtf8(game.file("karte.pdf"));
+    printer.setOutputFileName(QString::fromStdString(path));
+    printPicture(*view, printer);
+    EXPECT_TRUE(game.read("karte.pdf").starts_with("%PDF"));
 }
 
 TEST_F(KeyMapWindowTest, fitsA1920By1080ScreenAtScaleOneAndAHalfWithATaskbar) {
