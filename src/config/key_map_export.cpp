@@ -42,10 +42,7 @@ bool printPicture(const KeyboardView& view, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    view.paintPicture(painter,
-                      QRect(0, 0, page.width(), page.width() * kPictureHeight / kPictureWidth));
+    printPicture(view, printer);
     return true;
 }
 
