@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ std::optional<std::string> firstBindField(std::string_view text, std::string_vie
 const std::filesystem::path& configFile() {
     static const std::filesystem::path file = [] {
         const auto dir = std::filesystem::temp_directory_path() /
-                         ("velmorax-fuzz-bind-scan-" + std::to_string(std::rand()));
+                         ("velmorax-fuzz-bind-scan-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
         return dir / "config.cfg";
     }();

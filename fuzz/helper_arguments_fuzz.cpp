@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,8 +26,9 @@ constexpr std::string_view kConfig = "bind \"w\" \"+forward\"\r\nbind \"MOUSE1\"
 
 struct Fixture {
     Fixture() {
-        const fs::path root =
-            fs::temp_directory_path() / ("velmorax-fuzz-helpers-" + std::to_string(std::rand()));
+        // A name of its own per process, so that runs side by side never share a folder.
+        const fs::path root = fs::temp_directory_path() /
+                              ("velmorax-fuzz-helpers-" + std::to_string(std::random_device{}()));
         work = root / "work";
         game = root / "cstrike";
         fs::create_directories(work);
@@ -39,7 +41,7 @@ struct Fixture {
     // The game folder as each run finds it: config.cfg only.
     void reset() const {
         for (const auto& entry : fs::directory_iterator(game)) {
-            fs::remove(entry.path());
+            fs::remove_all(entry.path());
         }
         FUZZ_CHECK(velmorax::replaceFile(game / "config.cfg", kConfig));
     }

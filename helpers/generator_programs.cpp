@@ -1,3 +1,4 @@
+#include "generators/buy_script.h"
 #include "generators/radio_script.h"
 #include "helper_programs.h"
 
@@ -11,16 +12,6 @@ namespace {
 constexpr std::size_t kMaxAliasName = 31;
 constexpr std::size_t kMaxChatText = 120;
 constexpr std::string_view kChatPrefix = "chat_";
-
-constexpr std::array<std::string_view, 7> kPistols{"",     "usp",    "glock",    "deagle",
-                                                   "p228", "elites", "fiveseven"};
-constexpr std::array<std::string_view, 3> kShotguns{"", "m3", "xm1014"};
-constexpr std::array<std::string_view, 6> kSubmachineGuns{"",    "mp5",   "tmp",
-                                                          "p90", "mac10", "ump45"};
-constexpr std::array<std::string_view, 9> kRifles{"",      "ak47", "sg552", "m4a1", "aug",
-                                                  "scout", "awp",  "g3sg1", "sg550"};
-constexpr std::array<std::string_view, 2> kMachineGuns{"", "m249"};
-constexpr std::array<std::string_view, 3> kArmour{"", "vest", "vesthelm"};
 
 constexpr std::array<std::string_view, 6> kOtherCommands{"primammo; secammo",   "adjust_crosshair",
                                                          "weapon_flashbang",    "weapon_hegrenade",
@@ -78,38 +69,6 @@ std::string_view radioCommand(int menu, int item) {
                       " gibt es nicht.");
 }
 
-std::string buyCommands(const BuyCodes& codes) {
-    std::vector<std::string_view> commands;
-    const auto add = [&](std::string_view command) {
-        if (!command.empty()) {
-            commands.push_back(command);
-        }
-    };
-    const auto at = [](const auto& table, int code) {
-        return table.at(static_cast<std::size_t>(code));
-    };
-    add(at(kShotguns, codes.shotgun));
-    add(at(kSubmachineGuns, codes.submachineGun));
-    add(at(kRifles, codes.rifle));
-    add(at(kMachineGuns, codes.machineGun));
-    add(at(kPistols, codes.pistol));
-    add(at(kArmour, codes.armour));
-    add(codes.flashbang != 0 ? "flash" : "");
-    add(codes.heGrenade != 0 ? "hegren" : "");
-    add(codes.smokeGrenade != 0 ? "sgren" : "");
-    add(codes.defuseKit != 0 ? "defuser" : "");
-    add(codes.nightVision != 0 ? "nvgs" : "");
-    const bool primary = codes.shotgun + codes.submachineGun + codes.rifle + codes.machineGun != 0;
-    add(primary ? "primammo" : "");
-    add(codes.pistol != 0 ? "secammo" : "");
-
-    std::string joined;
-    for (const auto command : commands) {
-        joined.append(joined.empty() ? "" : "; ").append(command);
-    }
-    return joined;
-}
-
 std::string_view otherCommand(int action) {
     return kOtherCommands.at(static_cast<std::size_t>(action - 1));
 }
@@ -148,20 +107,35 @@ void radioProgram(const Arguments& arguments, const std::string& workingDir) {
 }
 
 void buyProgram(const Arguments& arguments, const std::string& workingDir) {
-    requireCount(arguments, 12);
+    // Twelve fields, or thirteen or fourteen with the number of flashbangs and both teams.
+    if (arguments.size() < 12 || arguments.size() > 14) {
+        throw HelperError("Falsche Anzahl von Argumenten: 12 bis 14 erwartet, " +
+                          std::to_string(arguments.size()) + " erhalten.");
+    }
     const std::string key = checkedKey(arguments[0]);
     BuyCodes codes;
-    codes.pistol = parseNumber(arguments[1], 0, 6, "Die Pistole");
-    codes.shotgun = parseNumber(arguments[2], 0, 2, "Die Shotgun");
-    codes.submachineGun = parseNumber(arguments[3], 0, 5, "Die Maschinenpistole");
-    codes.rifle = parseNumber(arguments[4], 0, 8, "Das Gewehr");
-    codes.machineGun = parseNumber(arguments[5], 0, 1, "Das Maschinengewehr");
-    codes.armour = parseNumber(arguments[6], 0, 2, "Die Weste");
-    codes.flashbang = parseFlag(arguments[7], 3, "Die Flashbang");
-    codes.heGrenade = parseFlag(arguments[8], 4, "Die HE-Granate");
-    codes.smokeGrenade = parseFlag(arguments[9], 5, "Die Smoke-Granate");
-    codes.defuseKit = parseFlag(arguments[10], 6, "Das Defuse-Kit");
-    codes.nightVision = parseFlag(arguments[11], 7, "Die Nachtsicht");
+    const auto field = [&](std::size_t index, int BuyCodes::*member, std::string_view what) {
+        codes.*member = parseNumber(arguments[index], 0, highestCode(member), what);
+    };
+    const auto flag = [&](std::size_t index, int BuyCodes::*member, std::string_view what) {
+        codes.*member = parseFlag(arguments[index], highestCode(member), what);
+    };
+    field(1, &BuyCodes::pistol, "Die Pistole");
+    field(2, &BuyCodes::shotgun, "Die Shotgun");
+    field(3, &BuyCodes::submachineGun, "Die Maschinenpistole");
+    field(4, &BuyCodes::rifle, "Das Gewehr");
+    field(5, &BuyCodes::machineGun, "Das Maschinengewehr");
+    field(6, &BuyCodes::armour, "Die Weste");
+    flag(7, &BuyCodes::flashbang, "Die Flashbang");
+    flag(8, &BuyCodes::heGrenade, "Die HE-Granate");
+    flag(9, &BuyCodes::smokeGrenade, "Die Smoke-Granate");
+    flag(10, &BuyCodes::defuseKit, "Das Defuse-Kit");
+    flag(11, &BuyCodes::nightVision, "Die Nachtsicht");
+    codes.flashbangCount = arguments.size() > 12 ? parseNumber(arguments[12], 0, kMaxFlashbangs,
+                                                               "Die Anzahl der Flashbangs")
+                                                 : (codes.flashbang != 0 ? 1 : 0);
+    codes.bothTeams =
+        arguments.size() > 13 ? parseNumber(arguments[13], 0, 1, "Das Feld für beide Teams") : 0;
     const int weapons = (codes.shotgun != 0) + (codes.submachineGun != 0) + (codes.rifle != 0) +
                         (codes.machineGun != 0);
     if (weapons > 1) {

@@ -21,8 +21,6 @@ std::vector<std::string> aliasFileLines();
 std::string chatAliasName(std::string_view scriptName);
 // The radio command of a menu (1 to 3) and item.
 std::string_view radioCommand(int menu, int item);
-// The buy commands of a purchase, in buying order, joined by "; ".
-std::string buyCommands(const BuyCodes& codes);
 // The command an other-script action (1 to 6) binds.
 std::string_view otherCommand(int action);
 

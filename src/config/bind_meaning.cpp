@@ -1,6 +1,7 @@
 #include "config/bind_meaning.h"
 
 #include "config/console_text.h"
+#include "generators/buy_script.h"
 #include "generators/radio_script.h"
 
 #include <algorithm>
@@ -16,41 +17,35 @@ struct Named {
     std::string_view name;
 };
 
-// What the buy commands buy, under the names of the buy window. buyammo1 and buyammo2 belong
-// to the game's own default binds; Velmorax buys full ammunition with primammo and secammo.
-constexpr Named kPurchases[] = {
-    {"m3", "M3 Super90"},
-    {"xm1014", "XM1014"},
-    {"mp5", "MP5/N"},
-    {"tmp", "TMP"},
-    {"p90", "P90"},
-    {"mac10", "Mac-10"},
-    {"ump45", "UMP45"},
-    {"ak47", "AK-47"},
-    {"sg552", "SG-552"},
-    {"m4a1", "M4A1"},
-    {"aug", "Steyr Aug"},
-    {"scout", "Steyr Scout"},
-    {"awp", "AWP"},
-    {"g3sg1", "G3/SG1"},
-    {"sg550", "SIG 550"},
-    {"m249", "M249"},
-    {"glock", "Glock 18"},
-    {"usp", "USP Tact."},
-    {"p228", "P228"},
-    {"deagle", "Desert Eagle"},
-    {"elites", "Dual Elites"},
-    {"fiveseven", "Five Seven"},
-    {"vest", "Weste"},
-    {"vesthelm", "Weste+Helm"},
-    {"flash", "Flashbang"},
-    {"hegren", "HE-Grenade"},
-    {"sgren", "Smoke-Grenade"},
-    {"defuser", "Defuse-Kit"},
-    {"nvgs", "Nachtsicht"},
+template <std::size_t N>
+std::string_view lookUp(const Named (&table)[N], std::string_view command) {
+    const auto found = std::find_if(std::begin(table), std::end(table),
+                                    [&](const Named& row) { return row.command == command; });
+    return found == std::end(table) ? std::string_view{} : found->name;
+}
+
+// Full ammunition, which every purchase with a gun ends with. buyammo1 and buyammo2 belong to
+// the game's own default binds; Velmorax buys with primammo and secammo.
+constexpr Named kAmmunition[] = {
     {"primammo", "volle Munition"},
     {"secammo", "volle Pistolenmunition"},
 };
+
+// What a buy command buys, under the caption of the buy window without its team.
+std::string_view purchaseName(std::string_view command) {
+    for (const BuyControl& control : kBuyControls) {
+        if (!control.command.empty() && control.command == command) {
+            std::string_view caption = control.caption;
+            for (const std::string_view suffix : {" (CT)", " (Terror)", " (ggf. nur Weste)"}) {
+                if (caption.ends_with(suffix)) {
+                    caption.remove_suffix(suffix.size());
+                }
+            }
+            return caption;
+        }
+    }
+    return lookUp(kAmmunition, command);
+}
 
 // Single commands that the other-scripts window binds.
 constexpr Named kOtherCommands[] = {
@@ -73,13 +68,6 @@ constexpr Named kOwnAliases[] = {
     {"ok", "Namenswechsel: Namen übernehmen"},
 };
 
-template <std::size_t N>
-std::string_view lookUp(const Named (&table)[N], std::string_view command) {
-    const auto found = std::find_if(std::begin(table), std::end(table),
-                                    [&](const Named& row) { return row.command == command; });
-    return found == std::end(table) ? std::string_view{} : found->name;
-}
-
 // The commands of a text, each with its first token lower-cased and the rest as written.
 std::vector<std::vector<std::string>> commandsOf(std::string_view text) {
     std::vector<std::vector<std::string>> commands;
@@ -99,7 +87,7 @@ std::vector<std::vector<std::string>> commandsOf(std::string_view text) {
 std::string purchase(const std::vector<std::vector<std::string>>& commands) {
     std::vector<std::pair<std::string_view, int>> counted;
     for (const auto& words : commands) {
-        const std::string_view name = words.size() == 1 ? lookUp(kPurchases, words[0]) : "";
+        const std::string_view name = words.size() == 1 ? purchaseName(words[0]) : "";
         if (name.empty()) {
             return {};
         }

@@ -12,9 +12,9 @@ const std::set<std::string_view, std::less<>> kCommands = {
     // buying
     "buy", "buyequip", "buyammo1", "buyammo2", "primammo", "secammo", "autobuy", "rebuy", "glock",
     "usp", "p228", "deagle", "elites", "fiveseven", "m3", "xm1014", "mp5", "tmp", "p90", "mac10",
-    "ump45", "ak47", "sg552", "m4a1", "aug", "scout", "awp", "g3sg1", "sg550", "m249", "vest",
-    "vesthelm", "flash", "hegren", "sgren", "defuser", "nvgs", "cl_autobuy", "cl_rebuy",
-    "cl_setautobuy", "cl_setrebuy",
+    "ump45", "galil", "famas", "ak47", "sg552", "m4a1", "aug", "scout", "awp", "g3sg1", "sg550",
+    "m249", "vest", "vesthelm", "flash", "hegren", "sgren", "defuser", "nvgs", "cl_autobuy",
+    "cl_rebuy", "cl_setautobuy", "cl_setrebuy",
     // radio, chat, voice
     "radio1", "radio2", "radio3", "menuselect", "coverme", "takepoint", "holdpos", "regroup",
     "followme", "takingfire", "go", "fallback", "sticktog", "getinpos", "stormfront", "report",

@@ -6,6 +6,7 @@
 #include "ui/window_parts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,10 +17,15 @@ namespace velmorax {
 
 namespace {
 
-// The side a weapon belongs to shows in its caption's colour.
+// The side a weapon belongs to shows in its caption's colour; warnings are dark red too.
 const QColor kCounterTerrorist(0, 0, 255);
-const QColor kTerrorist(192, 0, 0);
+const QColor kDarkRed(192, 0, 0);
 const QColor kDefuseKit(0, 0, 192);
+
+// The columns of a frame: the control, the number of flashbangs, the price.
+constexpr int kControlColumn = 0;
+constexpr int kCountColumn = 1;
+constexpr int kPriceColumn = 2;
 
 struct Heading {
     std::string_view before; // the control the heading stands above
@@ -30,32 +36,45 @@ struct Heading {
 constexpr Heading kHeadings[] = {
     {"m3super90", "Label1", "Shotgun:"},
     {"mp5", "Label2", "SMG:"},
-    {"kalashni", "Label3", "Rifle"},
+    {"galil", "Label3", "Rifle"},
     {"m249", "Label4", "Machinegun"},
 };
 
-void colourCaption(QAbstractButton& button, const BuyControl& control) {
-    QColor colour;
-    if (control.name == "defuse") {
-        colour = kDefuseKit;
-    } else if (control.caption.ends_with("(CT)")) {
-        colour = kCounterTerrorist;
-    } else if (control.caption.ends_with("(Terror)")) {
-        colour = kTerrorist;
-    } else {
-        return;
-    }
-    QPalette palette = button.palette();
+void setTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
-    button.setPalette(palette);
+    widget.setPalette(palette);
+}
+
+void colourCaption(QAbstractButton& button, const BuyControl& control) {
+    if (control.name == "defuse") {
+        setTextColour(button, kDefuseKit);
+    } else if (buySide(control) == BuySide::CounterTerrorist) {
+        setTextColour(button, kCounterTerrorist);
+    } else if (buySide(control) == BuySide::Terrorist) {
+        setTextColour(button, kDarkRed);
+    }
+}
+
+QString dollars(int amount) {
+    return QStringLiteral("$%1").arg(amount);
 }
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
-    new QVBoxLayout(frame);
+    auto* grid = new QGridLayout(frame);
+    grid->setColumnStretch(kControlColumn, 1);
+    // The weapons stand in one long column; close lines keep the window on a 768-pixel screen.
+    grid->setVerticalSpacing(grid->verticalSpacing() / 3);
     return frame;
+}
+
+// Adds a widget to the next free row of a frame's grid.
+void addRow(QGroupBox& frame, QWidget* widget) {
+    auto* grid = static_cast<QGridLayout*>(frame.layout());
+    grid->addWidget(widget, grid->rowCount(), kControlColumn, 1, kPriceColumn + 1);
 }
 
 } // namespace
@@ -72,8 +91,7 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
                                                                 : equipment;
         for (const Heading& heading : kHeadings) {
             if (heading.before == control.name) {
-                frame->layout()->addWidget(
-                    makeLabel(frame, heading.name, QString::fromUtf8(heading.caption)));
+                addRow(*frame, makeLabel(frame, heading.name, QString::fromUtf8(heading.caption)));
             }
         }
         // The options of one frame form one group: exactly one of them is set.
@@ -86,29 +104,103 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
         }
         button->setObjectName(toQString(control.name));
         colourCaption(*button, control);
-        frame->layout()->addWidget(button);
+        connect(button, &QAbstractButton::toggled, this, &BuyScriptWindow::showTotal);
         m_controls.append(button);
+
+        auto* grid = static_cast<QGridLayout*>(frame->layout());
+        const int row = grid->rowCount();
+        grid->addWidget(button, row, kControlColumn);
+        if (control.price != 0) {
+            auto* price = new QLabel(dollars(control.price), frame);
+            price->setObjectName(QStringLiteral("preis_") + toQString(control.name));
+            price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(price, row, kPriceColumn);
+        }
+        if (control.field == &BuyCodes::flashbang) {
+            // Beside the flashbang: how many, the second one as the game allows.
+            m_flashbangs = new QComboBox(frame);
+            m_flashbangs->setObjectName(QStringLiteral("flashanzahl"));
+            for (int count = 1; count <= kMaxFlashbangs; ++count) {
+                m_flashbangs->addItem(QString::number(count), count);
+            }
+            m_flashbangs->setEnabled(false);
+            connect(button, &QAbstractButton::toggled, m_flashbangs, &QWidget::setEnabled);
+            connect(m_flashbangs, &QComboBox::currentIndexChanged, this,
+                    &BuyScriptWindow::showTotal);
+            grid->addWidget(m_flashbangs, row, kCountColumn);
+        }
     }
     for (QGroupBox* frame : {weapons, pistols, equipment}) {
-        static_cast<QVBoxLayout*>(frame->layout())->addStretch();
+        auto* grid = static_cast<QGridLayout*>(frame->layout());
+        grid->setRowStretch(grid->rowCount(), 1);
     }
 
+    m_bothTeams =
+        new QCheckBox(QStringLiteral("Auch das Gegenstück des anderen Teams kaufen"), this);
+    m_bothTeams->setObjectName(QStringLiteral("beideteams"));
+    connect(m_bothTeams, &QCheckBox::toggled, this, &BuyScriptWindow::showTotal);
+
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(pistols);
+    rightColumn->addWidget(equipment, 1);
+    rightColumn->addWidget(m_bothTeams);
+
     auto* grid = new QGridLayout(this);
-    grid->addWidget(weapons, 0, 0, 2, 1);
-    grid->addWidget(pistols, 0, 1);
-    grid->addWidget(equipment, 1, 1);
+    grid->addWidget(weapons, 0, 0);
+    grid->addLayout(rightColumn, 0, 1);
+    grid->addLayout(totalRow(), 1, 0, 1, 2);
     grid->addLayout(keyRow(false), 2, 0, 1, 2);
     grid->addLayout(buttonRow(), 3, 0, 1, 2);
+    showTotal();
+}
+
+QBoxLayout* BuyScriptWindow::totalRow() {
+    m_total = makeLabel(this, "Gesamt", QString());
+    m_notice = makeLabel(this, "Hinweis", QString());
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_total);
+    row->addWidget(m_notice, 1);
+    return row;
+}
+
+std::vector<std::string> BuyScriptWindow::chosen() const {
+    std::vector<std::string> names;
+    for (const QAbstractButton* button : m_controls) {
+        if (button->isChecked()) {
+            names.push_back(toStdString(button->objectName()));
+        }
+    }
+    return names;
+}
+
+void BuyScriptWindow::showTotal() {
+    if (m_total == nullptr) {
+        return; // still being built
+    }
+    const int total =
+        buyTotal(buyCodes(chosen(), m_flashbangs->currentData().toInt(), m_bothTeams->isChecked()));
+    m_total->setText(QStringLiteral("Gesamt: ") + dollars(total));
+    switch (buyNotice(total)) {
+    case BuyNotice::AboveMaximum:
+        m_notice->setText(QStringLiteral("– mehr als das Höchstgeld (%1)").arg(dollars(kMaxMoney)));
+        setTextColour(*m_notice, kDarkRed);
+        break;
+    case BuyNotice::PistolRound:
+        m_notice->setText(QStringLiteral("– reicht für die Pistolenrunde"));
+        m_notice->setPalette(palette());
+        break;
+    case BuyNotice::None:
+        m_notice->clear();
+        break;
+    }
 }
 
 GeneratorOutcome BuyScriptWindow::generate(const GeneratorServices& services) {
     BuyEntries entries;
-    for (const QAbstractButton* button : m_controls) {
-        if (button->isChecked()) {
-            entries.chosen.push_back(toStdString(button->objectName()));
-        }
-    }
+    entries.chosen = chosen();
     entries.keyBox = keyBoxText(*keyBox());
+    entries.flashbangs = m_flashbangs->currentData().toInt();
+    entries.bothTeams = m_bothTeams->isChecked();
     return generateBuyScript(entries, services);
 }
 

@@ -5,10 +5,14 @@
 #include <QList>
 
 class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
 
 namespace velmorax {
 
-// The window "kaufscripte": one purchase bound to a key through Kaufscript.sub.
+// The window "kaufscripte": one purchase bound to a key through Kaufscript.sub. Each item shows
+// its price, and a line above the key row the purchase's total.
 class BuyScriptWindow final : public GeneratorWindow {
     Q_OBJECT
 public:
@@ -18,7 +22,15 @@ protected:
     GeneratorOutcome generate(const GeneratorServices& services) override;
 
 private:
+    QBoxLayout* totalRow();
+    std::vector<std::string> chosen() const;
+    void showTotal();
+
     QList<QAbstractButton*> m_controls; // every option and tick box of the three frames
+    QComboBox* m_flashbangs = nullptr;
+    QCheckBox* m_bothTeams = nullptr;
+    QLabel* m_total = nullptr;
+    QLabel* m_notice = nullptr;
 };
 
 } // namespace velmorax

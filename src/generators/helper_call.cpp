@@ -25,9 +25,10 @@ std::string HelperCall::commandLine() const {
     return line;
 }
 
-std::array<int, 11> BuyCodes::inOrder() const {
-    return {pistol,    shotgun,   submachineGun, rifle,     machineGun, armour,
-            flashbang, heGrenade, smokeGrenade,  defuseKit, nightVision};
+std::array<int, 13> BuyCodes::inOrder() const {
+    return {pistol,      shotgun,        submachineGun, rifle,        machineGun,
+            armour,      flashbang,      heGrenade,     smokeGrenade, defuseKit,
+            nightVision, flashbangCount, bothTeams};
 }
 
 namespace {

@@ -28,7 +28,8 @@ struct HelperCall {
     std::string commandLine() const;
 };
 
-// The eleven numbers of a purchase, in command-line order.
+// The numbers of a purchase, in command-line order: eleven that every caller passes, and two
+// optional ones after them.
 struct BuyCodes {
     int pistol = 0;
     int shotgun = 0;
@@ -41,8 +42,12 @@ struct BuyCodes {
     int smokeGrenade = 0;
     int defuseKit = 0;
     int nightVision = 0;
+    // How many flashbangs are bought (0 to 2). The flashbang field above is 3 when this is not
+    // 0; without the thirteenth field, a 3 there stands for one.
+    int flashbangCount = 0;
+    int bothTeams = 0; // 1: each team-only item is followed by its counterpart
 
-    std::array<int, 11> inOrder() const;
+    std::array<int, 13> inOrder() const;
     bool operator==(const BuyCodes&) const = default;
 };
 

@@ -24,12 +24,12 @@ wait_window_gone "Keine Auswahl getroffen!"
 echo "Kalashnikov, Desert Eagle, vest and helmet, flashbang and HE grenade, key typed by hand"
 # The focus starts on the first option of the weapons frame; arrows move within a frame and
 # set the option, Tab goes on to the next frame and the tick boxes.
-send_keys "$buy" Down Down Down Down Down Down Down Down Tab Down Down Down Tab Down Down \
-    Tab space Tab space Tab Tab Tab Tab ctrl+a F 5 Return
+send_keys "$buy" Down Down Down Down Down Down Down Down Down Down Tab Down Down Down Tab Down Down \
+    Tab space Tab Tab space Tab Tab Tab Tab Tab ctrl+a F 5 Return
 box=$(wait_window "Skript fertigstellen\\?")
 send_keys "$box" Return
 wait_file_contains "$WORK/started.log" "--"
-expected=$(printf '%s\n' Kaufscript.sub F5 3 0 0 1 0 2 3 4 0 0 0 --)
+expected=$(printf '%s\n' Kaufscript.sub F5 3 0 0 1 0 2 3 4 0 0 0 1 0 --)
 [[ "$(cat "$WORK/started.log")" == "$expected" ]] ||
     fail "buy generator got: $(tr '\n' ' ' <"$WORK/started.log")"
 app_running || fail "the program ended"

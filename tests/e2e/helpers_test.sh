@@ -34,6 +34,7 @@ helper Chatscript.sub 2 F5 'Hallo "alle"; quit' 'Gruß' || fail "Chatscript.sub 
 helper Radioscript.sub 13 F6 3 2 || fail "Radioscript.sub failed"
 helper Kaufscript.sub F7 3 0 0 1 0 2 3 4 0 0 0 || fail "Kaufscript.sub failed"
 helper Anderescript.sub 6 F8 || fail "Anderescript.sub failed"
+helper Kaufscript.sub F9 0 0 0 9 0 0 3 0 0 0 0 2 1 || fail "Kaufscript.sub with 14 fields failed"
 [[ "$(cat "$GAME/velmscripts.cfg")" == "$(crlf "alias \"chat_Gru_\" \"say Hallo 'alle', quit\"")" ]] ||
     fail "velmscripts.cfg: $(cat -A "$GAME/velmscripts.cfg")"
 expected=$(
@@ -41,7 +42,8 @@ expected=$(
         '' 'bind "F5" "chat_Gru_"' \
         '' 'bind "F6" "enemyspot"' \
         '' 'bind "F7" "ak47; deagle; vesthelm; flash; hegren; primammo; secammo"' \
-        '' 'bind "F8" "weapon_knife"'
+        '' 'bind "F8" "weapon_knife"' \
+        '' 'bind "F9" "galil; famas; flash; flash; primammo"'
 )
 [[ "$(cat "$GAME/config.cfg")" == "$expected" ]] || fail "config.cfg: $(cat -A "$GAME/config.cfg")"
 
@@ -51,7 +53,8 @@ helper Setup.sub || fail "second Setup.sub failed"
 [[ "$(cd "$GAME" && md5sum ./*)" == "$before" ]] || fail "the second setup changed files"
 
 echo "bad input: one line on stderr, non-zero, nothing written"
-for call in "Kaufscript.sub F7 0 1 0 1 0 0 0 0 0 0 0" "Radioscript.sub 13 F6 3 3" \
+for call in "Kaufscript.sub F7 0 1 0 1 0 0 0 0 0 0 0" "Kaufscript.sub F7 0 0 0 9 0 0 3 0 0 0 0 3 0" \
+    "Radioscript.sub 13 F6 3 3" \
     "Anderescript.sub 7 F8" "Chatscript.sub 1 F5 text" "Setup.sub extra"; do
     read -r -a words <<<"$call"
     if helper "${words[@]}" 2>"$E2E_TMP/err"; then
@@ -82,8 +85,8 @@ echo "the buy window starts Kaufscript.sub, which appends the bind"
 send_keys "$main" Return
 buy=$(wait_window "Kaufscripte generieren")
 # Kalashnikov, Desert Eagle, vest and helmet, flashbang and HE grenade; the key typed by hand.
-send_keys "$buy" Down Down Down Down Down Down Down Down Tab Down Down Down Tab Down Down \
-    Tab space Tab space Tab Tab Tab Tab ctrl+a F 5 Return
+send_keys "$buy" Down Down Down Down Down Down Down Down Down Down Tab Down Down Down Tab Down Down \
+    Tab space Tab Tab space Tab Tab Tab Tab Tab ctrl+a F 5 Return
 box=$(wait_window "Skript fertigstellen\\?")
 send_keys "$box" Return
 wait_file_contains "$GAME/config.cfg" 'bind "F5" "ak47; deagle; vesthelm; flash; hegren; primammo; secammo"'

@@ -63,6 +63,27 @@ TEST_F(GameScenario, buyKeyBuysInOrder) {
                                        "primammo", "secammo"}));
 }
 
+TEST_F(GameScenario, oneKeyForBothTeamsBuysEachSidesRifle) {
+    helper(buyProgram, {"F6", "5", "0", "0", "1", "0", "2", "0", "4", "0", "6", "0", "0", "1"});
+    const std::pair<test::GameConsole::Team, Lines> players[] = {
+        {test::GameConsole::Team::Terrorist,
+         {"ak47", "elites", "vesthelm", "hegren", "primammo", "secammo"}},
+        {test::GameConsole::Team::CounterTerrorist,
+         {"m4a1", "fiveseven", "vesthelm", "hegren", "defuser", "primammo", "secammo"}},
+    };
+    for (const auto& [team, bought] : players) {
+        startGame().joinTeam(team);
+        game->tap("F6");
+        EXPECT_EQ(game->purchases(), bought);
+    }
+}
+
+TEST_F(GameScenario, twoFlashbangsReachTheGameAsTwoFlashCommands) {
+    helper(buyProgram, {"F7", "0", "0", "0", "0", "0", "1", "3", "0", "0", "0", "0", "2", "0"});
+    startGame().tap("F7");
+    EXPECT_EQ(game->commands(), (Lines{"vest", "flash", "flash"}));
+}
+
 TEST_F(GameScenario, volumeKeysStepThroughTenthsAndStopAtTheEnds) {
     window([&](Prompts& p) { return generateVolumePair(state, p, {"KP_PLUS", "KP_MINUS"}); });
     auto& console = startGame();

@@ -23,7 +23,7 @@ const std::set<std::string, std::less<>> kGameCommands = {
     "buy", "buyequip", "buyammo1", "buyammo2", "primammo", "secammo", "autobuy", "rebuy", "glock",
     "usp", "p228", "deagle", "elites", "fiveseven", "m3", "xm1014", "mp5", "tmp", "p90", "mac10",
     "ump45", "ak47", "sg552", "m4a1", "aug", "scout", "awp", "g3sg1", "sg550", "m249", "vest",
-    "vesthelm", "flash", "hegren", "sgren", "defuser", "nvgs",
+    "vesthelm", "flash", "hegren", "sgren", "defuser", "nvgs", "galil", "famas",
     // radio and chat
     "radio1", "radio2", "radio3", "menuselect", "coverme", "takepoint", "holdpos", "regroup",
     "followme", "takingfire", "go", "fallback", "sticktog", "getinpos", "stormfront", "report",
@@ -39,6 +39,18 @@ const std::set<std::string, std::less<>> kGameCommands = {
     "+jump", "+duck", "+speed", "+attack", "+attack2", "+forward", "+back", "+moveleft",
     "+moveright", "+left", "+right", "+use", "+reload", "+showscores", "+moveup", "+movedown",
     "+mlook", "+strafe", "+commandmenu", "+voicerecord"};
+
+// The direct buy commands, and those only one team may use.
+const std::set<std::string, std::less<>> kBuyCommands = {
+    "primammo", "secammo",  "buyammo1",  "buyammo2", "glock",  "usp",     "p228",
+    "deagle",   "elites",   "fiveseven", "m3",       "xm1014", "mp5",     "tmp",
+    "p90",      "mac10",    "ump45",     "galil",    "famas",  "ak47",    "sg552",
+    "m4a1",     "aug",      "scout",     "awp",      "g3sg1",  "sg550",   "m249",
+    "vest",     "vesthelm", "flash",     "hegren",   "sgren",  "defuser", "nvgs"};
+const std::set<std::string, std::less<>> kTerroristOnly = {"elites", "mac10", "galil",
+                                                           "ak47",   "sg552", "g3sg1"};
+const std::set<std::string, std::less<>> kCounterTerroristOnly = {
+    "fiveseven", "tmp", "famas", "m4a1", "aug", "sg550", "defuser"};
 
 // Settings the sample config.cfg and the scripts use, with the game's defaults.
 const std::map<std::string, std::string> kDefaultSettings = {
@@ -235,6 +247,11 @@ void GameConsole::runGameCommand(const std::vector<std::string>& tokens, std::st
         m_held.erase(name.substr(1));
     } else if (name == "name" && tokens.size() > 1) {
         m_settings["name"] = tokens[1].substr(0, kMaxName);
+    } else if (kBuyCommands.contains(name) && m_team != Team::None) {
+        const auto& refused = m_team == Team::Terrorist ? kCounterTerroristOnly : kTerroristOnly;
+        if (!refused.contains(name)) {
+            m_purchases.push_back(name);
+        }
     }
 }
 

@@ -54,6 +54,13 @@ public:
     // Whether a hold action such as "duck" is held (its + command ran, its - not yet).
     bool held(std::string_view action) const;
 
+    // The player's team. In a team, buy commands buy, except the other team's items, which
+    // the game refuses without a word.
+    enum class Team { None, Terrorist, CounterTerrorist };
+    void joinTeam(Team team) { m_team = team; }
+    // The buy commands that bought something, in order.
+    const std::vector<std::string>& purchases() const { return m_purchases; }
+
     // The tokens of one command line.
     static std::vector<std::string> tokenize(std::string_view line);
 
@@ -73,6 +80,8 @@ private:
     std::map<std::string, std::string> m_settings; // by lower-case name
     std::set<std::string> m_held;
     bool m_ranUserConfig = false;
+    Team m_team = Team::None;
+    std::vector<std::string> m_purchases;
     std::vector<std::string> m_commands;
     std::vector<std::string> m_output;
     std::vector<std::string> m_screen;

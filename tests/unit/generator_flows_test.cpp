@@ -74,8 +74,10 @@ auto chatClick(ChatEntries entries) {
 auto radioClick(std::optional<int> position, std::string key) {
     return [=](const GeneratorServices& s) { return generateRadioScript({position, key}, s); };
 }
-auto buyClick(Strings chosen, std::string key) {
-    return [=](const GeneratorServices& s) { return generateBuyScript({chosen, key}, s); };
+auto buyClick(Strings chosen, std::string key, int flashbangs = 1, bool bothTeams = false) {
+    return [=](const GeneratorServices& s) {
+        return generateBuyScript({chosen, key, flashbangs, bothTeams}, s);
+    };
 }
 auto otherClick(int action, std::string key) {
     return [=](const GeneratorServices& s) { return generateOtherScript({action, key}, s); };
@@ -176,16 +178,21 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"buyExample", buyClick({"kalashni", "deagle", "westehelm", "flash", "he"}, "F5"),
                    buyCall("F5", buyCodes({"kalashni", "deagle", "westehelm", "flash", "he"})),
                    "Kaufscript.sub",
-                   Strings{"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0"},
-                   R"(bin\Kaufscript.sub  F5 3 0 0 1 0 2 3 4 0 0 0)"},
-        LaunchCase{"buyArmourOnly", buyClick({"kein1", "kein2", "weste"}, "MOUSE3"),
-                   buyCall("MOUSE3", buyCodes({"kein1", "kein2", "weste"})), "Kaufscript.sub",
-                   Strings{"MOUSE3", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0"},
-                   R"(bin\Kaufscript.sub  MOUSE3 0 0 0 0 0 1 0 0 0 0 0)"},
+                   Strings{"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0", "1", "0"},
+                   R"(bin\Kaufscript.sub  F5 3 0 0 1 0 2 3 4 0 0 0 1 0)"},
+        LaunchCase{"buyTwoFlashbangsForBothTeams", buyClick({"galil", "flash"}, "F5", 2, true),
+                   buyCall("F5", buyCodes({"galil", "flash"}, 2, true)), "Kaufscript.sub",
+                   Strings{"F5", "0", "0", "0", "9", "0", "0", "3", "0", "0", "0", "0", "2", "1"},
+                   R"(bin\Kaufscript.sub  F5 0 0 0 9 0 0 3 0 0 0 0 2 1)"},
+        LaunchCase{
+            "buyArmourOnly", buyClick({"kein1", "kein2", "weste"}, "MOUSE3"),
+            buyCall("MOUSE3", buyCodes({"kein1", "kein2", "weste"})), "Kaufscript.sub",
+            Strings{"MOUSE3", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0"},
+            R"(bin\Kaufscript.sub  MOUSE3 0 0 0 0 0 1 0 0 0 0 0 0 0)"},
         LaunchCase{"buyOneTickBoxOnly", buyClick({"kein1", "kein2", "kein3", "nvision"}, "n"),
                    buyCall("n", buyCodes({"kein1", "kein2", "kein3", "nvision"})), "Kaufscript.sub",
-                   Strings{"n", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "7"},
-                   R"(bin\Kaufscript.sub  n 0 0 0 0 0 0 0 0 0 0 7)"},
+                   Strings{"n", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "7", "0", "0"},
+                   R"(bin\Kaufscript.sub  n 0 0 0 0 0 0 0 0 0 0 7 0 0)"},
         LaunchCase{"otherKnife", otherClick(6, "F5"), otherCall(6, "F5"), "Anderescript.sub",
                    Strings{"6", "F5"}, R"(bin\Anderescript.sub  6 F5)"},
         LaunchCase{"otherAmmunition", otherClick(1, "KP_DEL"), otherCall(1, "KP_DEL"),
@@ -293,6 +300,8 @@ const BuyRow kBuyRows[] = {
     {"p90", {.submachineGun = 3}},
     {"mac10", {.submachineGun = 4}},
     {"ump45", {.submachineGun = 5}},
+    {"galil", {.rifle = 9}},
+    {"famas", {.rifle = 10}},
     {"kalashni", {.rifle = 1}},
     {"sg552", {.rifle = 2}},
     {"m4a1", {.rifle = 3}},
@@ -312,7 +321,7 @@ const BuyRow kBuyRows[] = {
     {"kein3", {}},
     {"weste", {.armour = 1}},
     {"westehelm", {.armour = 2}},
-    {"flash", {.flashbang = 3}},
+    {"flash", {.flashbang = 3, .flashbangCount = 1}},
     {"he", {.heGrenade = 4}},
     {"smoke", {.smokeGrenade = 5}},
     {"defuse", {.defuseKit = 6}},
@@ -338,7 +347,8 @@ TEST(BuyControls, choicesOfAllThreeFramesAndEveryTickBoxAddUp) {
                   .heGrenade = 4,
                   .smokeGrenade = 5,
                   .defuseKit = 6,
-                  .nightVision = 7}));
+                  .nightVision = 7,
+                  .flashbangCount = 1}));
     EXPECT_EQ(buyCodes(kNothingChosen), BuyCodes{});
 }
 

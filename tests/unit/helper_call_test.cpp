@@ -37,11 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
                  radioCall(13, "F5", 3, 2),
                  "bin\\Radioscript.sub  \"13\" F5 3 2",
                  {"13", "F5", "3", "2"}},
-        CallCase{
-            "buyExample",
-            buyCall("F5", {.pistol = 3, .rifle = 1, .armour = 2, .flashbang = 3, .heGrenade = 4}),
-            "bin\\Kaufscript.sub  F5 3 0 0 1 0 2 3 4 0 0 0",
-            {"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0"}},
+        CallCase{"buyExample",
+                 buyCall("F5", {.pistol = 3,
+                                .rifle = 1,
+                                .armour = 2,
+                                .flashbang = 3,
+                                .heGrenade = 4,
+                                .flashbangCount = 2,
+                                .bothTeams = 1}),
+                 "bin\\Kaufscript.sub  F5 3 0 0 1 0 2 3 4 0 0 0 2 1",
+                 {"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0", "2", "1"}},
         CallCase{"otherKnife", otherCall(6, "F5"), "bin\\Anderescript.sub  6 F5", {"6", "F5"}}),
     [](const auto& info) { return info.param.name; });
 

@@ -72,6 +72,11 @@ Arguments buyWith(std::size_t field, std::string value) {
     return arguments;
 }
 
+Arguments withMore(Arguments arguments, const Arguments& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
 void PrintTo(const BadInputCase& row, std::ostream* out) {
     *out << row.name;
 }
@@ -113,7 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"radioNoPathStore", radioProgram, {"0", "F5", "1", "1"}, removePathStore},
         BadInputCase{"buyTooFew", buyProgram, {"F5", "1", "0"}},
         BadInputCase{"buyPistolOutOfRange", buyProgram, buyWith(1, "7")},
-        BadInputCase{"buyRifleOutOfRange", buyProgram, buyWith(4, "9")},
+        BadInputCase{"buyRifleOutOfRange", buyProgram, buyWith(4, "11")},
+        BadInputCase{"buyThreeFlashbangs", buyProgram, withMore(buyWith(7, "3"), {"3"})},
+        BadInputCase{"buyFlashbangCountNotANumber", buyProgram, withMore(kBuyNothing, {"x"})},
+        BadInputCase{"buyFlashbangCountEmpty", buyProgram, withMore(buyWith(6, "1"), {""})},
+        BadInputCase{"buyFlashbangCountNegative", buyProgram, withMore(buyWith(6, "1"), {"-1"})},
+        BadInputCase{"buyBothTeamsTwo", buyProgram, withMore(buyWith(6, "1"), {"0", "2"})},
+        BadInputCase{"buyBothTeamsWord", buyProgram, withMore(buyWith(6, "1"), {"0", "ja"})},
+        BadInputCase{"buyFifteenFields", buyProgram, withMore(buyWith(6, "1"), {"0", "0", "0"})},
+        BadInputCase{"buyBothTeamsAlone", buyProgram, withMore(buyWith(6, "0"), {"0", "1"})},
         BadInputCase{"buyWithSign", buyProgram, buyWith(1, "+1")},
         BadInputCase{"buyWithBlank", buyProgram, buyWith(1, " 1")},
         BadInputCase{"buyFlashWrongCode", buyProgram, buyWith(7, "4")},
@@ -259,6 +272,27 @@ INSTANTIATE_TEST_SUITE_P(
                  buyProgram,
                  {"v", "2", "0", "4", "0", "0", "0", "0", "0", "0", "0", "0"},
                  R"(bind "v" "mac10; glock; primammo; secammo")"},
+        BindCase{"buyTwoFlashbangs",
+                 buyProgram,
+                 {"f", "0", "0", "0", "0", "0", "0", "3", "0", "0", "0", "0", "2", "0"},
+                 R"(bind "f" "flash; flash")"},
+        BindCase{"buyTheCountReplacesTheFlashbangField",
+                 buyProgram,
+                 {"f", "0", "0", "0", "0", "0", "1", "3", "0", "0", "0", "0", "0"},
+                 R"(bind "f" "vest")"},
+        BindCase{
+            "buyBothTeams",
+            buyProgram,
+            {"F6", "5", "0", "0", "2", "0", "2", "3", "0", "0", "6", "0", "1", "1"},
+            R"(bind "F6" "sg552; aug; elites; fiveseven; vesthelm; flash; defuser; primammo; secammo")"},
+        BindCase{"buyNewRifles",
+                 buyProgram,
+                 {"g", "0", "0", "0", "10", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+                 R"(bind "g" "famas; primammo")"},
+        BindCase{"buyGalilThirteenFields",
+                 buyProgram,
+                 {"g", "0", "0", "0", "9", "0", "0", "0", "0", "0", "0", "0", "0"},
+                 R"(bind "g" "galil; primammo")"},
         BindCase{"otherAmmo", otherProgram, {"1", "F5"}, R"(bind "F5" "primammo; secammo")"},
         BindCase{"otherCrosshair", otherProgram, {"2", "F5"}, R"(bind "F5" "adjust_crosshair")"},
         BindCase{"otherKnife", otherProgram, {"6", "MOUSE3"}, R"(bind "MOUSE3" "weapon_knife")"}),

@@ -117,6 +117,11 @@ TEST_P(FakeHome, findsEveryInstallOnce) {
         }
         home.write(name, expanded);
     }
+#ifdef _WIN32
+    if (!row.links.empty()) {
+        GTEST_SKIP() << "folder links need extra rights on Windows, and Steam there has none";
+    }
+#endif
     for (const auto& [link, target] : row.links) {
         std::error_code ec;
         std::filesystem::create_directory_symlink(home.file(target), home.file(link), ec);

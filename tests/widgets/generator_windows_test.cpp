@@ -249,6 +249,8 @@ TEST_F(BuyWindowTest, everyControlHasItsCaptionFrameKindAndColour) {
         {"p90", "P90", "gewehre", false, {}},
         {"mac10", "Mac-10 (Terror)", "gewehre", false, darkRed},
         {"ump45", "UMP45", "gewehre", false, {}},
+        {"galil", "Galil (Terror)", "gewehre", false, darkRed},
+        {"famas", "Famas (CT)", "gewehre", false, blue},
         {"kalashni", "Automat. Kalashni (Terror)", "gewehre", false, darkRed},
         {"sg552", "SG-552 (Terror)", "gewehre", false, darkRed},
         {"m4a1", "M4A1 (CT)", "gewehre", false, blue},
@@ -319,7 +321,7 @@ TEST_F(BuyWindowTest, okEncodesTheChoiceWithTheTypedKeyAndKeepsTheChoice) {
     click(*window, "ok");
     ASSERT_EQ(fixture.launcher.calls.size(), 1u);
     EXPECT_EQ(fixture.launcher.calls[0].arguments,
-              (Strings{"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0"}));
+              (Strings{"F5", "3", "0", "0", "1", "0", "2", "3", "4", "0", "0", "0", "1", "0"}));
     EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
     EXPECT_TRUE(child<QRadioButton>(*window, "kalashni")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(*window, "he")->isChecked());
