@@ -4,6 +4,7 @@
 #include "platform/key_capture.h"
 #include "platform/launcher.h"
 #include "platform/prompts.h"
+#include "platform/running_game.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +17,14 @@ public:
 };
 class NoLauncher final : public Launcher {
 public:
-    bool start(const std::string&, const std::vector<std::string>&, const std::string&) override {
+    bool start(const std::string&, const std::vector<std::string>&, const std::string&,
+               ProgramFinished) override {
         return false;
     }
+};
+class NoGame final : public RunningGame {
+public:
+    bool isRunning() override { return false; }
 };
 class NoKeys final : public KeyCapture {
 public:

@@ -3,6 +3,7 @@
 #include "bench_services.h"
 #include "editor/editor_window.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "platform/text_file.h"
 #include "ui/window_set.h"
 
@@ -71,8 +72,9 @@ int main(int argc, char* argv[]) {
     NoPrompts prompts;
     NoLauncher launcher;
     NoKeys keys;
+    NoGame game;
     QWidget owner;
-    WindowSet windows({state, prompts, launcher, keys, windows}, &owner);
+    WindowSet windows({state, prompts, launcher, keys, game, windows}, &owner);
     EditorWindow* editor = windows.show<EditorWindow>();
     // The baseline is a text box set up as the editor's: same font, no wrapping, same size.
     const auto* text = editor->findChild<QPlainTextEdit*>(QStringLiteral("ausgabe"));

@@ -62,8 +62,9 @@ int main(int argc, char* argv[]) {
     NoPrompts prompts;
     NoLauncher launcher;
     NoKeys keys;
+    NoGame game;
     QWidget owner;
-    WindowSet windows({state, prompts, launcher, keys, windows}, &owner);
+    WindowSet windows({state, prompts, launcher, keys, game, windows}, &owner);
 
     // Warm up both: fonts, styles and the files in the page cache.
     openMs<EditorWindow>(windows);

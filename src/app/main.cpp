@@ -8,6 +8,7 @@
 #include "platform/qt_launcher.h"
 #include "platform/qt_prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "platform/text_file.h"
 #include "ui/qt_text.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
         velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;
+    velmorax::ProcessRunningGame runningGame;
     velmorax::QtKeyCapture keyCapture(state, prompts);
 
     velmorax::QtInstallSource installSource;
@@ -48,7 +50,7 @@ int main(int argc, char* argv[]) {
     if (!startup.showMainWindow) {
         return 0;
     }
-    velmorax::MainWindow mainWindow(state, prompts, launcher, keyCapture);
+    velmorax::MainWindow mainWindow(state, prompts, launcher, keyCapture, runningGame);
     mainWindow.setWindowTitle(velmorax::toQString(startup.caption));
     mainWindow.show();
     return QApplication::exec();

@@ -43,9 +43,9 @@ QMenu* extrasMenu(QMenuBar& menuBar) {
 } // namespace
 
 MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
-                       KeyCapture& keyCapture)
+                       KeyCapture& keyCapture, RunningGame& runningGame)
     : m_prompts(prompts)
-    , m_windows({state, prompts, launcher, keyCapture, m_windows}, this) {
+    , m_windows({state, prompts, launcher, keyCapture, runningGame, m_windows}, this) {
     setObjectName(QStringLiteral("start"));
     setWindowTitle(toQString(kAppTitle));
     // The captions have to fit the narrow column, as they did in the small system font.

@@ -12,7 +12,8 @@ namespace velmorax {
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(RunState& state, Prompts& prompts, Launcher& launcher, KeyCapture& keyCapture);
+    MainWindow(RunState& state, Prompts& prompts, Launcher& launcher, KeyCapture& keyCapture,
+               RunningGame& runningGame);
 
     WindowSet& windows() { return m_windows; }
 

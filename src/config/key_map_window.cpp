@@ -151,8 +151,8 @@ void KeyMapWindow::removeSelectedBind() {
     if (key.isEmpty()) {
         return;
     }
-    if (removeBind(m_services.state, m_services.prompts, m_model, toStdString(key)) ==
-        RemoveBindOutcome::Removed) {
+    if (removeBind(m_services.state, m_services.prompts, m_services.runningGame, m_model,
+                   toStdString(key)) == RemoveBindOutcome::Removed) {
         reload();
     }
 }

@@ -65,8 +65,8 @@ Message removeBindQuestion(std::string_view key, const ConfigModel& model) {
     return messages::removeBindQuestion(key);
 }
 
-RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, const ConfigModel& model,
-                             std::string_view key) {
+RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, RunningGame& runningGame,
+                             const ConfigModel& model, std::string_view key) {
     const std::string path = state.gameFile(kConfigFileName);
     const std::optional<std::string> text = readTextFile(pathFromUtf8(path));
     int removed = 0;
@@ -77,7 +77,8 @@ RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, const Conf
         prompts.show(messages::noBindToRemove(key));
         return RemoveBindOutcome::NothingToRemove;
     }
-    if (prompts.show(removeBindQuestion(gameKey(key), model)) != Answer::Yes) {
+    if (prompts.show(removeBindQuestion(gameKey(key), model)) != Answer::Yes ||
+        !mayWriteGameFiles(runningGame, prompts)) {
         return RemoveBindOutcome::Cancelled;
     }
     if (!writeConfigLines(state, lines)) {

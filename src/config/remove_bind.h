@@ -3,6 +3,7 @@
 #include "config/config_model.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 
 #include <string>
 #include <string_view>
@@ -20,9 +21,9 @@ enum class RemoveBindOutcome { Removed, Cancelled, NothingToRemove, Failed };
 
 // "Bind entfernen": asks, then takes the key's bind lines out of config.cfg. When a file that
 // runs after config.cfg binds the key too, the question names it, since the key would keep
-// that bind.
-RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, const ConfigModel& model,
-                             std::string_view key);
+// that bind. While the game runs, it asks again before it writes.
+RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, RunningGame& runningGame,
+                             const ConfigModel& model, std::string_view key);
 
 // The question before the lines go.
 Message removeBindQuestion(std::string_view key, const ConfigModel& model);

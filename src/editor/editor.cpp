@@ -100,6 +100,9 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
         m_prompts.show(messages::kEditorNotSaved);
         return SaveOutcome::NotSaved;
     }
+    if (!mayWriteGameFiles(m_runningGame, m_prompts)) {
+        return SaveOutcome::NotSaved;
+    }
     if (!replaceFile(pathFromUtf8(path), fileTextOfEditor(editorText))) {
         m_prompts.show(messages::kEditorSaveFailed);
         return SaveOutcome::Failed;

@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 
 #include <optional>
 #include <string>
@@ -49,15 +50,17 @@ TwipSize editorTextBoxSize(TwipSize outer, TwipSize current);
 // loaded, so that a save notices changes made meanwhile (binds appended by a script window).
 class ConfigEditor {
 public:
-    ConfigEditor(const RunState& state, Prompts& prompts)
+    ConfigEditor(const RunState& state, Prompts& prompts, RunningGame& runningGame)
         : m_state(state)
-        , m_prompts(prompts) {}
+        , m_prompts(prompts)
+        , m_runningGame(runningGame) {}
 
     // The text to show for a file of the game directory. A missing or unreadable file shows
     // an empty text, so that saving creates it.
     std::string load(EditorFile file);
 
-    // Saves the text to the file the caption names, after the player's Yes.
+    // Saves the text to the file the caption names, after the player's Yes, and while the game
+    // runs after a second Yes.
     SaveOutcome save(std::string_view caption, std::string_view editorText);
 
 private:
@@ -65,6 +68,7 @@ private:
 
     const RunState& m_state;
     Prompts& m_prompts;
+    RunningGame& m_runningGame;
     std::optional<EditorFile> m_loadedFile;
     std::optional<std::string> m_loadedBytes; // nothing when the file could not be read
 };

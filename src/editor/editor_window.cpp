@@ -1,7 +1,9 @@
 #include "editor/editor_window.h"
 
 #include "platform/key_capture.h"
+#include "scripts/messages.h"
 #include "ui/qt_text.h"
+#include "ui/saved_notice_label.h"
 #include "ui/window_set.h"
 #include "ui/window_style.h"
 
@@ -40,7 +42,7 @@ QString editorText(const QTextDocument& document) {
 EditorWindow::EditorWindow(WindowServices& services, QWidget* parent)
     : QWidget(parent)
     , m_keyCapture(services.keyCapture)
-    , m_editor(services.state, services.prompts) {
+    , m_editor(services.state, services.prompts, services.runningGame) {
     setObjectName(QStringLiteral("editor"));
     setAttribute(Qt::WA_DeleteOnClose);
     applyWindowFrame(*this, {.minimiseButton = true, .maximiseButton = true});
@@ -65,6 +67,16 @@ EditorWindow::EditorWindow(WindowServices& services, QWidget* parent)
     QAction* key = m_menuBar->addAction(QStringLiteral("Taste einfügen"));
     key->setObjectName(QStringLiteral("mnu_taste"));
     connect(key, &QAction::triggered, this, &EditorWindow::insertKey);
+    // The notice of a save stands on the right of the menu bar, where it hides no text.
+    m_notice = new SavedNoticeLabel(m_menuBar);
+    m_notice->setContentsMargins(0, 0, twips(90), 0);
+    // The menu bar sizes its corner once, so the corner is made wide enough for the longest
+    // notice from the start.
+    m_notice->setMinimumWidth(
+        m_notice->fontMetrics().horizontalAdvance(
+            toQString(messages::savedNotice({}, editorFileName(EditorFile::Autoexec)))) +
+        twips(90));
+    m_menuBar->setCornerWidget(m_notice, Qt::TopRightCorner);
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("ausgabe"));
@@ -100,7 +112,12 @@ void EditorWindow::loadFile(EditorFile file) {
 }
 
 void EditorWindow::save() {
-    m_editor.save(toStdString(windowTitle()), toStdString(editorText(*m_text->document())));
+    const std::string caption = toStdString(windowTitle());
+    if (m_editor.save(caption, toStdString(editorText(*m_text->document()))) ==
+        SaveOutcome::Saved) {
+        m_notice->showNotice(
+            toQString(messages::savedNotice({}, editorFileName(*editorFileOfCaption(caption)))));
+    }
 }
 
 void EditorWindow::insertKey() {

@@ -10,6 +10,7 @@ class QPlainTextEdit;
 namespace velmorax {
 
 class KeyCapture;
+class SavedNoticeLabel;
 struct WindowServices;
 
 // The editor "editor": shows config.cfg or autoexec.cfg of the game directory in the text box
@@ -39,6 +40,7 @@ private:
     ConfigEditor m_editor;
     QMenuBar* m_menuBar;
     QPlainTextEdit* m_text;
+    SavedNoticeLabel* m_notice;
 };
 
 } // namespace velmorax

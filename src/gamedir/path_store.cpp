@@ -1,7 +1,6 @@
 #include "gamedir/path_store.h"
 
 #include "generators/helper_call.h"
-#include "generators/messages.h"
 #include "platform/text_file.h"
 
 namespace velmorax {
@@ -37,10 +36,7 @@ bool writePathStore(const RunState& state) {
 }
 
 void runSetup(const RunState& state, Prompts& prompts, Launcher& launcher) {
-    const HelperCall call = setupCall();
-    if (!launchHelper(launcher, call, state.workingDir)) {
-        prompts.show(messages::helperNotStartedMessage(call.program));
-    }
+    launchHelperAndReport(launcher, prompts, setupCall(), state.workingDir);
 }
 
 } // namespace velmorax

@@ -27,7 +27,8 @@ std::string pathStoreText(const std::string& gameDir);
 // Writes the PathStore into the working directory. Returns false when it could not be written.
 bool writePathStore(const RunState& state);
 
-// Starts bin/Setup.sub and reports a failure to start it.
+// Starts bin/Setup.sub without waiting. A failure to start it is reported at once, a failure of
+// the program itself when it has ended.
 void runSetup(const RunState& state, Prompts& prompts, Launcher& launcher);
 
 } // namespace velmorax

@@ -116,7 +116,8 @@ GeneratorOutcome generateBuyScript(const BuyEntries& entries, const GeneratorSer
     if (!checkKeyBox(prompts, entries.keyBox) || !confirmGenerate(prompts)) {
         return GeneratorOutcome::Stopped;
     }
-    return launchGenerator(services, buyCall(entries.keyBox, codes));
+    return launchGenerator(services, buyCall(entries.keyBox, codes),
+                           {entries.keyBox, "Kaufscript"});
 }
 
 } // namespace velmorax

@@ -23,7 +23,8 @@ GeneratorOutcome generateChatScript(const ChatEntries& entries, const GeneratorS
     if (!checkKeyBox(prompts, entries.keyBox) || !confirmGenerate(prompts)) {
         return GeneratorOutcome::Stopped;
     }
-    return launchGenerator(services, chatScriptCall(entries));
+    return launchGenerator(services, chatScriptCall(entries),
+                           {entries.keyBox, entries.scriptName, "config.cfg, velmscripts.cfg"});
 }
 
 } // namespace velmorax

@@ -9,9 +9,20 @@ bool checkKeyBox(Prompts& prompts, std::string_view keyBox) {
     return requireKey(prompts, keyBox) && refuseQuotes(prompts, {keyBox});
 }
 
-GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call) {
-    if (!launchHelper(services.launcher, call, services.state.workingDir)) {
-        services.prompts.show(messages::helperNotStartedMessage(call.program));
+GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call,
+                                 const HelperWork& work) {
+    if (!mayWriteGameFiles(services.runningGame, services.prompts)) {
+        return GeneratorOutcome::Stopped;
+    }
+    const auto ended = [saved = services.saved, failed = services.failed, work](bool succeeded) {
+        if (succeeded && saved) {
+            saved(messages::savedNotice(messages::keyAndCommand(work.key, work.what), work.files));
+        } else if (!succeeded && failed) {
+            failed();
+        }
+    };
+    if (!launchHelperAndReport(services.launcher, services.prompts, call, services.state.workingDir,
+                               ended)) {
         return GeneratorOutcome::Stopped;
     }
     return GeneratorOutcome::Launched;

@@ -4,7 +4,11 @@
 #include "platform/launcher.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
+#include "scripts/script_conventions.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace velmorax {
@@ -21,14 +25,29 @@ struct GeneratorServices {
     const RunState& state;
     Prompts& prompts;
     Launcher& launcher;
+    RunningGame& runningGame;
+    // Told what the helper saved once it has ended well.
+    SavedNotice saved = {};
+    // Told when the helper has ended with an error, after the player has seen it.
+    std::function<void()> failed = {};
 };
 
 // The key check of a generator window: the key warning for "nichts", then the refusal of a
 // double quote, which would end the key inside the helper's bind line.
 bool checkKeyBox(Prompts& prompts, std::string_view keyBox);
 
-// Starts the helper from the working directory. When it cannot be started, says so and leaves
-// the window as it is.
-GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call);
+// What a helper saved, for the notice after it has ended well: the key, what the key does and
+// the files it wrote.
+struct HelperWork {
+    std::string key;
+    std::string what;
+    std::string files = std::string(kConfigFileName);
+};
+
+// Asks first while the game runs, then starts the helper from the working directory. When it
+// cannot be started, says so and leaves the window as it is; a failure of the helper is shown
+// when it has ended, and its success through services.saved.
+GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call,
+                                 const HelperWork& work);
 
 } // namespace velmorax

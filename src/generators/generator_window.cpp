@@ -2,11 +2,14 @@
 
 #include "ui/button_roles.h"
 #include "ui/key_box.h"
+#include "ui/qt_text.h"
+#include "ui/saved_notice_label.h"
 #include "ui/window_parts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace velmorax {
@@ -45,15 +48,27 @@ QBoxLayout* GeneratorWindow::buttonRow() {
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     ButtonRoles::install(*this, m_ok, m_cancel);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_ok);
-    row->addWidget(m_cancel);
+    m_notice = new SavedNoticeLabel(this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* row = new QVBoxLayout;
+    row->addLayout(buttons);
+    row->addWidget(m_notice);
     return row;
 }
 
 void GeneratorWindow::onOk() {
-    const GeneratorServices flowServices{m_services.state, m_services.prompts, m_services.launcher};
-    if (generate(flowServices) == GeneratorOutcome::Launched) {
+    // A helper that fails gives the key back for another try, unless a key was chosen since.
+    const auto giveKeyBack = [window = QPointer<GeneratorWindow>(this),
+                              sentKey = m_keyBox->text()] {
+        if (window && window->m_keyBox->text() == toQString(kNothing)) {
+            window->m_keyBox->setText(sentKey);
+        }
+    };
+    if (generate({m_services.state, m_services.prompts, m_services.launcher, m_services.runningGame,
+                  m_notice->receiver(), giveKeyBack}) == GeneratorOutcome::Launched) {
         resetKeyBoxes({m_keyBox});
     }
 }

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace velmorax {
 
+class SavedNoticeLabel;
+
 // What the four generator windows share: the key row (Label5, Text1, tastenbelegung), the
 // buttons ok and abbruch with their Enter and Esc roles, and the OK click that runs the
 // window's flow and puts the key box back to "nichts" once the helper was started.
@@ -27,7 +29,7 @@ protected:
     // Each window calls these once, after making its own controls.
     // The key row: the label left of the key box, or above it.
     QBoxLayout* keyRow(bool labelAbove);
-    // ok and abbruch side by side, with their Enter and Esc roles.
+    // ok and abbruch side by side, with their Enter and Esc roles, and the notice line below.
     QBoxLayout* buttonRow();
 
     WindowServices& services() { return m_services; }
@@ -43,6 +45,7 @@ private:
     QPushButton* m_keyButton = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
+    SavedNoticeLabel* m_notice = nullptr;
 };
 
 } // namespace velmorax

@@ -1,6 +1,8 @@
 #include "generators/helper_call.h"
 
+#include "generators/messages.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 
 namespace velmorax {
 
@@ -71,8 +73,43 @@ HelperCall otherCall(int action, const std::string& key) {
     return {"Anderescript.sub", {number(action), plain(key)}};
 }
 
-bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir) {
-    return launcher.start(binPath(workingDir, call.program), call.argumentList(), workingDir);
+bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir,
+                  ProgramFinished finished) {
+    return launcher.start(binPath(workingDir, call.program), call.argumentList(), workingDir,
+                          std::move(finished));
+}
+
+namespace {
+
+// The first line that holds more than blanks.
+std::string firstLine(std::string_view text) {
+    std::string found;
+    forEachLine(text, [&found](std::string_view line) {
+        if (found.empty() && line.find_first_not_of(" \t") != std::string_view::npos) {
+            found = line;
+        }
+    });
+    return found;
+}
+
+} // namespace
+
+bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCall& call,
+                           const std::string& workingDir,
+                           std::function<void(bool succeeded)> ended) {
+    const auto report = [&prompts, call, ended = std::move(ended)](const ProgramExit& exit) {
+        if (!exit.succeeded) {
+            prompts.show(messages::helperFailedMessage(call.program, firstLine(exit.errorOutput)));
+        }
+        if (ended) {
+            ended(exit.succeeded);
+        }
+    };
+    const bool started = launchHelper(launcher, call, workingDir, report);
+    if (!started) {
+        prompts.show(messages::helperNotStartedMessage(call.program));
+    }
+    return started;
 }
 
 } // namespace velmorax

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,15 @@ HelperCall buyCall(const std::string& key, const BuyCodes& codes);
 HelperCall otherCall(int action, const std::string& key);
 
 // Starts a helper relative to the working directory, without waiting. Returns whether it
+// started; `finished` is called when it has ended.
+bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir,
+                  ProgramFinished finished);
+
+// Starts a helper. Tells the player when it cannot be started or when it fails, and calls
+// `ended` with whether it ended well, after the error box of a failure. Returns whether it
 // started.
-bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir);
+bool launchHelperAndReport(Launcher& launcher, Prompts& prompts, const HelperCall& call,
+                           const std::string& workingDir,
+                           std::function<void(bool succeeded)> ended = {});
 
 } // namespace velmorax

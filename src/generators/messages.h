@@ -24,4 +24,11 @@ inline Message helperNotStartedMessage(const std::string& program) {
             Buttons::Ok, Icon::Error};
 }
 
+// A helper program ended with an error. `line` is the first line it wrote to its standard
+// error; a helper that wrote none is named instead.
+inline Message helperFailedMessage(const std::string& program, const std::string& line) {
+    return {line.empty() ? "bin\\" + program + " wurde mit einem Fehler beendet." : line,
+            "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error};
+}
+
 } // namespace velmorax::messages

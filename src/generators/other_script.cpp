@@ -4,6 +4,19 @@
 
 namespace velmorax {
 
+namespace {
+
+std::string_view otherScriptCaption(int action) {
+    for (const OtherScriptOption& option : kOtherScriptOptions) {
+        if (option.action == action) {
+            return option.caption;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 GeneratorOutcome generateOtherScript(const OtherEntries& entries,
                                      const GeneratorServices& services) {
     if (entries.action == kVolumeAction) {
@@ -14,7 +27,8 @@ GeneratorOutcome generateOtherScript(const OtherEntries& entries,
     if (!confirmGenerate(prompts) || !checkKeyBox(prompts, entries.keyBox)) {
         return GeneratorOutcome::Stopped;
     }
-    return launchGenerator(services, otherCall(entries.action, entries.keyBox));
+    return launchGenerator(services, otherCall(entries.action, entries.keyBox),
+                           {entries.keyBox, std::string(otherScriptCaption(entries.action))});
 }
 
 } // namespace velmorax

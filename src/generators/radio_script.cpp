@@ -34,7 +34,8 @@ GeneratorOutcome generateRadioScript(const RadioEntries& entries,
     if (!confirmGenerate(prompts)) {
         return GeneratorOutcome::Stopped;
     }
-    return launchGenerator(services, radioScriptCall(*entries.position, entries.keyBox));
+    return launchGenerator(services, radioScriptCall(*entries.position, entries.keyBox),
+                           {entries.keyBox, std::string(kRadioMessages[*entries.position])});
 }
 
 } // namespace velmorax

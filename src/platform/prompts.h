@@ -7,6 +7,8 @@ namespace velmorax {
 enum class Buttons { Ok, YesNo };
 enum class Icon { None, Warning, Question, Information, Error };
 enum class Answer { Ok, Yes, No };
+// Which button Enter presses in a Yes/No box.
+enum class DefaultButton { Yes, No };
 
 // A modal message box. An empty title shows the application title. Lines are separated by a
 // single carriage return.
@@ -15,6 +17,7 @@ struct Message {
     std::string title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    DefaultButton defaultButton = DefaultButton::Yes;
 
     bool operator==(const Message&) const = default;
 };

@@ -4,11 +4,12 @@
 
 namespace velmorax {
 
-// Starts programs detached through QProcess: no shell, no waiting.
+// Starts programs through QProcess: no shell, no waiting. The process reports its end through
+// the event loop, so the window stays usable while it runs.
 class QtLauncher final : public Launcher {
 public:
     bool start(const std::string& program, const std::vector<std::string>& arguments,
-               const std::string& workingDirectory) override;
+               const std::string& workingDirectory, ProgramFinished finished) override;
 };
 
 } // namespace velmorax

@@ -37,4 +37,22 @@ inline Message writeFailedMessage(std::string_view path) {
     return {text, "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error};
 }
 
+// "F → ducking": what a key does now.
+inline std::string keyAndCommand(std::string_view key, std::string_view command) {
+    std::string text(key);
+    text.append(" → ").append(command);
+    return text;
+}
+
+// The short notice a window shows after it saved, for example
+// "Gespeichert: F → ducking (config.cfg)"; without `what` just "Gespeichert: config.cfg".
+inline std::string savedNotice(std::string_view what, std::string_view files) {
+    std::string text = "Gespeichert: ";
+    if (what.empty()) {
+        return text.append(files);
+    }
+    text.append(what).append(" (").append(files).append(")");
+    return text;
+}
+
 } // namespace velmorax::messages

@@ -14,18 +14,16 @@ std::string_view movementCommand(Movement movement) {
     return {};
 }
 
-Outcome generateMovement(const RunState& state, Prompts& prompts, const MovementEntries& entries) {
+Outcome generateMovement(const ScriptServices& services, const MovementEntries& entries) {
+    Prompts& prompts = services.prompts;
     if (!requireKey(prompts, entries.key) || !refuseQuotes(prompts, {entries.key})) {
         return Outcome::Refused;
     }
-    if (!confirmGenerate(prompts)) {
+    if (!confirmGenerate(prompts) || !mayWriteGameFiles(services.runningGame, prompts)) {
         return Outcome::Cancelled;
     }
-    if (!appendBindLinesOrReport(state, prompts,
-                                 {bindLine(entries.key, movementCommand(entries.movement))})) {
-        return Outcome::WriteFailed;
-    }
-    return Outcome::Generated;
+    const std::string_view command = movementCommand(entries.movement);
+    return appendBindsAndTell(services, {{entries.key, command}});
 }
 
 } // namespace velmorax

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/prompts.h"
-#include "platform/run_state.h"
 #include "scripts/script_conventions.h"
 
 #include <string>
@@ -22,6 +20,6 @@ struct MovementEntries {
 };
 
 // ok: checks the key, asks, then appends the bind line of the chosen movement.
-Outcome generateMovement(const RunState& state, Prompts& prompts, const MovementEntries& entries);
+Outcome generateMovement(const ScriptServices& services, const MovementEntries& entries);
 
 } // namespace velmorax

@@ -3,6 +3,7 @@
 #include "scripts/movement.h"
 #include "ui/button_roles.h"
 #include "ui/key_box.h"
+#include "ui/saved_notice_label.h"
 #include "ui/window_parts.h"
 #include "ui/window_set.h"
 
@@ -58,6 +59,8 @@ MovementWindow::MovementWindow(WindowServices& services, QWidget* parent)
     layout->addWidget(keyLabel);
     layout->addLayout(keyRow);
     layout->addLayout(buttonRow);
+    m_notice = new SavedNoticeLabel(this);
+    layout->addWidget(m_notice);
 
     connectKeyButton(*keyButton, *m_key, services.keyCapture);
     connect(ok, &QPushButton::clicked, this, &MovementWindow::generate);
@@ -69,7 +72,7 @@ void MovementWindow::generate() {
     const Movement movement = m_duckJump->isChecked()     ? Movement::DuckJump
                               : m_toggleDuck->isChecked() ? Movement::ToggleDuck
                                                           : Movement::ToggleWalk;
-    if (generateMovement(m_services.state, m_services.prompts, {keyBoxText(*m_key), movement}) ==
+    if (generateMovement(scriptServices(m_services, *m_notice), {keyBoxText(*m_key), movement}) ==
         Outcome::Generated) {
         resetKeyBoxes({m_key});
     }

@@ -7,6 +7,7 @@ class QRadioButton;
 
 namespace velmorax {
 
+class SavedNoticeLabel;
 struct WindowServices;
 
 // The window "bewegungen": binds one key to a jump with the legs drawn in, to crouching on
@@ -23,6 +24,7 @@ private:
     QRadioButton* m_duckJump;
     QRadioButton* m_toggleDuck;
     QLineEdit* m_key;
+    SavedNoticeLabel* m_notice;
 };
 
 } // namespace velmorax

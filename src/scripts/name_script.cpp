@@ -46,8 +46,8 @@ std::string nameFileLine(const std::string& name) {
     return "name \"" + name + "\"";
 }
 
-Outcome generateNameScript(const RunState& state, Prompts& prompts,
-                           const NameScriptEntries& entries) {
+Outcome generateNameScript(const ScriptServices& services, const NameScriptEntries& entries) {
+    Prompts& prompts = services.prompts;
     for (int k = 1; k <= entries.count; ++k) {
         const std::string& name = entries.names[k - 1];
         if (name.empty() || name == initialName(k)) {
@@ -67,11 +67,13 @@ Outcome generateNameScript(const RunState& state, Prompts& prompts,
     if (!refuseQuotes(prompts, {entries.switchKey, entries.applyKey})) {
         return Outcome::Refused;
     }
-    return writeNameScript(state, prompts, entries);
+    return writeNameScript(services, entries);
 }
 
-Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScriptEntries& entries) {
-    if (!confirmGenerate(prompts)) {
+Outcome writeNameScript(const ScriptServices& services, const NameScriptEntries& entries) {
+    const RunState& state = services.state;
+    Prompts& prompts = services.prompts;
+    if (!confirmGenerate(prompts) || !mayWriteGameFiles(services.runningGame, prompts)) {
         return Outcome::Cancelled;
     }
     // The files that velmnam.cfg refers to come first, so that it never points at a file that
@@ -85,12 +87,8 @@ Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScrip
     if (!replaceGameFileOrReport(state, prompts, nameCycleFileName(), nameCycleLines(entries))) {
         return Outcome::WriteFailed;
     }
-    if (!appendBindLinesOrReport(
-            state, prompts,
-            {bindLine(entries.switchKey, "nametg"), bindLine(entries.applyKey, "OK")})) {
-        return Outcome::WriteFailed;
-    }
-    return Outcome::Generated;
+    return appendBindsAndTell(services, {{entries.switchKey, "nametg"}, {entries.applyKey, "OK"}},
+                              "config.cfg, " + nameCycleFileName());
 }
 
 } // namespace velmorax

@@ -38,10 +38,9 @@ std::vector<std::string> nameCycleLines(const NameScriptEntries& entries);
 std::string nameFileLine(const std::string& name);
 
 // ok: checks the names and the keys, then WriteNameScript.
-Outcome generateNameScript(const RunState& state, Prompts& prompts,
-                           const NameScriptEntries& entries);
+Outcome generateNameScript(const ScriptServices& services, const NameScriptEntries& entries);
 
 // Asks, then writes the name files, velmnam.cfg and the two bind lines.
-Outcome writeNameScript(const RunState& state, Prompts& prompts, const NameScriptEntries& entries);
+Outcome writeNameScript(const ScriptServices& services, const NameScriptEntries& entries);
 
 } // namespace velmorax

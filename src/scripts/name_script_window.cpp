@@ -2,6 +2,7 @@
 
 #include "ui/key_box.h"
 #include "ui/qt_text.h"
+#include "ui/saved_notice_label.h"
 #include "ui/window_parts.h"
 #include "ui/window_set.h"
 
@@ -59,6 +60,8 @@ NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
     buttonRow->addStretch(1);
     buttonRow->addWidget(cancel);
     layout->addLayout(buttonRow, kMaxNames + 1, 0, 1, 2);
+    m_notice = new SavedNoticeLabel(this);
+    layout->addWidget(m_notice, kMaxNames + 2, 0, 1, 2);
 
     connectKeyButton(*switchButton, *m_switchKey, services.keyCapture);
     connectKeyButton(*applyButton, *m_applyKey, services.keyCapture);
@@ -91,7 +94,7 @@ void NameScriptWindow::generate() {
     entries.count = nameCount();
     entries.switchKey = keyBoxText(*m_switchKey);
     entries.applyKey = keyBoxText(*m_applyKey);
-    if (generateNameScript(m_services.state, m_services.prompts, entries) == Outcome::Generated) {
+    if (generateNameScript(scriptServices(m_services, *m_notice), entries) == Outcome::Generated) {
         resetKeyBoxes({m_switchKey, m_applyKey});
     }
 }

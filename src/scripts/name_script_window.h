@@ -11,6 +11,7 @@ class QRadioButton;
 
 namespace velmorax {
 
+class SavedNoticeLabel;
 struct WindowServices;
 
 // The window "namensscript": two to five player names and the keys that step through them
@@ -31,6 +32,7 @@ private:
     std::array<QRadioButton*, kMaxNames> m_options{};
     QLineEdit* m_switchKey;
     QLineEdit* m_applyKey;
+    SavedNoticeLabel* m_notice;
 };
 
 } // namespace velmorax

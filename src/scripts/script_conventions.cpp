@@ -64,3 +64,24 @@ bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::strin
 }
 
 } // namespace velmorax
+
+namespace velmorax {
+
+Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<KeyCommand>& binds,
+                           std::string_view files) {
+    std::vector<std::string> lines;
+    std::string what;
+    for (const KeyCommand& bind : binds) {
+        lines.push_back(bindLine(bind.key, bind.command));
+        what += (what.empty() ? "" : ", ") + messages::keyAndCommand(bind.key, bind.command);
+    }
+    if (!appendBindLinesOrReport(services.state, services.prompts, lines)) {
+        return Outcome::WriteFailed;
+    }
+    if (services.saved) {
+        services.saved(messages::savedNotice(what, files));
+    }
+    return Outcome::Generated;
+}
+
+} // namespace velmorax

@@ -3,9 +3,11 @@
 #include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
+#include "platform/running_game.h"
 #include "platform/text_file.h"
 #include "scripts/messages.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,7 +39,17 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 // and the rest would run as commands. Returns true when none holds one.
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
 
-// The message for a file that could not be written.
+// Hands a window the notice of what was saved.
+using SavedNotice = std::function<void(const std::string&)>;
+
+// What the flows of the script windows are given.
+struct ScriptServices {
+    const RunState& state;
+    Prompts& prompts;
+    RunningGame& runningGame;
+    // Told what was saved after a write that succeeded.
+    SavedNotice saved = {};
+};
 
 // How a click on a script window's OK button ended. Only Generated sets the key boxes that the
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
@@ -47,6 +59,18 @@ enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
 // returns false.
 bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
                              const std::vector<std::string>& bindLines);
+
+// One bind: a key and the command it runs.
+struct KeyCommand {
+    std::string_view key;
+    std::string_view command;
+};
+
+// Appends the binds to config.cfg. When that fails, shows the write-failure message and returns
+// WriteFailed; otherwise hands the notice of what was saved, naming `files`, to
+// services.saved and returns Generated.
+Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<KeyCommand>& binds,
+                           std::string_view files = kConfigFileName);
 
 // Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
 // shows the write-failure message and returns false.

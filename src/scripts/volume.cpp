@@ -1,7 +1,5 @@
 #include "scripts/volume.h"
 
-#include <initializer_list>
-#include <string_view>
 #include <vector>
 
 namespace velmorax {
@@ -9,38 +7,38 @@ namespace velmorax {
 namespace {
 
 // Both sections ask first; after Yes every key must be set and free of quotes.
-Outcome askThenAppend(const RunState& state, Prompts& prompts,
-                      std::initializer_list<std::string_view> keys, const Message& keyMissing,
-                      const std::vector<std::string>& bindLines) {
+Outcome askThenAppend(const ScriptServices& services, const Message& keyMissing,
+                      const std::vector<KeyCommand>& binds) {
+    Prompts& prompts = services.prompts;
     if (!confirmGenerate(prompts)) {
         return Outcome::Cancelled;
     }
-    for (const std::string_view key : keys) {
-        if (!hasKey(key)) {
+    for (const KeyCommand& bind : binds) {
+        if (!hasKey(bind.key)) {
             prompts.show(keyMissing);
             return Outcome::Refused;
         }
     }
-    if (!refuseQuotes(prompts, keys)) {
-        return Outcome::Refused;
+    for (const KeyCommand& bind : binds) {
+        if (!refuseQuotes(prompts, {bind.key})) {
+            return Outcome::Refused;
+        }
     }
-    if (!appendBindLinesOrReport(state, prompts, bindLines)) {
-        return Outcome::WriteFailed;
+    if (!mayWriteGameFiles(services.runningGame, prompts)) {
+        return Outcome::Cancelled;
     }
-    return Outcome::Generated;
+    return appendBindsAndTell(services, binds);
 }
 
 } // namespace
 
-Outcome generateVolumePair(const RunState& state, Prompts& prompts, const VolumePair& keys) {
-    return askThenAppend(state, prompts, {keys.louder, keys.quieter},
-                         messages::kBothVolumeKeysMissing,
-                         {bindLine(keys.louder, "volup"), bindLine(keys.quieter, "voldown")});
+Outcome generateVolumePair(const ScriptServices& services, const VolumePair& keys) {
+    return askThenAppend(services, messages::kBothVolumeKeysMissing,
+                         {{keys.louder, "volup"}, {keys.quieter, "voldown"}});
 }
 
-Outcome generateQuietAttack(const RunState& state, Prompts& prompts, const std::string& key) {
-    return askThenAppend(state, prompts, {key}, messages::kAttackKeyMissing,
-                         {bindLine(key, "+schuss")});
+Outcome generateQuietAttack(const ScriptServices& services, const std::string& key) {
+    return askThenAppend(services, messages::kAttackKeyMissing, {{key, "+schuss"}});
 }
 
 } // namespace velmorax

@@ -19,9 +19,9 @@ struct VolumePair {
 };
 
 // cmd_ok: binds the louder key to volup and the quieter key to voldown.
-Outcome generateVolumePair(const RunState& state, Prompts& prompts, const VolumePair& keys);
+Outcome generateVolumePair(const ScriptServices& services, const VolumePair& keys);
 
 // cmd_ok2: binds the attack key to +schuss.
-Outcome generateQuietAttack(const RunState& state, Prompts& prompts, const std::string& key);
+Outcome generateQuietAttack(const ScriptServices& services, const std::string& key);
 
 } // namespace velmorax

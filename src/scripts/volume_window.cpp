@@ -2,6 +2,7 @@
 
 #include "scripts/volume.h"
 #include "ui/key_box.h"
+#include "ui/saved_notice_label.h"
 #include "ui/window_parts.h"
 #include "ui/window_set.h"
 
@@ -73,6 +74,8 @@ VolumeWindow::VolumeWindow(WindowServices& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pair);
     layout->addWidget(attack);
+    m_notice = new SavedNoticeLabel(this);
+    layout->addWidget(m_notice);
 
     connectKeyButton(*louderKey, *m_louder, services.keyCapture);
     connectKeyButton(*quieterKey, *m_quieter, services.keyCapture);
@@ -85,13 +88,13 @@ VolumeWindow::VolumeWindow(WindowServices& services, QWidget* parent)
 
 void VolumeWindow::generatePair() {
     const VolumePair keys{keyBoxText(*m_louder), keyBoxText(*m_quieter)};
-    if (generateVolumePair(m_services.state, m_services.prompts, keys) == Outcome::Generated) {
+    if (generateVolumePair(scriptServices(m_services, *m_notice), keys) == Outcome::Generated) {
         resetKeyBoxes({m_louder, m_quieter});
     }
 }
 
 void VolumeWindow::generateAttack() {
-    if (generateQuietAttack(m_services.state, m_services.prompts, keyBoxText(*m_attack)) ==
+    if (generateQuietAttack(scriptServices(m_services, *m_notice), keyBoxText(*m_attack)) ==
         Outcome::Generated) {
         resetKeyBoxes({m_attack});
     }

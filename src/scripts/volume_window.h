@@ -6,6 +6,7 @@ class QLineEdit;
 
 namespace velmorax {
 
+class SavedNoticeLabel;
 struct WindowServices;
 
 // The window "vol": a key pair for louder and quieter, and an attack key that lowers the
@@ -23,6 +24,7 @@ private:
     QLineEdit* m_louder;
     QLineEdit* m_quieter;
     QLineEdit* m_attack;
+    SavedNoticeLabel* m_notice;
 };
 
 } // namespace velmorax

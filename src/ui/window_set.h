@@ -11,6 +11,7 @@ namespace velmorax {
 class KeyCapture;
 class Launcher;
 class Prompts;
+class RunningGame;
 class WindowSet;
 struct RunState;
 
@@ -20,6 +21,7 @@ struct WindowServices {
     Prompts& prompts;
     Launcher& launcher;
     KeyCapture& keyCapture;
+    RunningGame& runningGame;
     WindowSet& windows;
 };
 

@@ -3,6 +3,7 @@
 #include "scripts/movement.h"
 #include "scripts/name_script.h"
 #include "scripts/volume.h"
+#include "support/fake_running_game.h"
 #include "support/game_console.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
@@ -45,7 +46,7 @@ Binds emulatorBinds(const std::filesystem::path& gameDir) {
 // A copy of the sample game directory with one step applied: a helper program run, or a window
 // of Velmorax writing its own binds.
 class ModelAndEmulator : public testing::TestWithParam<
-                             std::pair<const char*, std::function<void(RunState&, Prompts&)>>> {
+                             std::pair<const char*, std::function<void(const ScriptServices&)>>> {
 protected:
     ModelAndEmulator() {
         std::filesystem::copy(std::filesystem::path(VELMORAX_EXAMPLES_DIR) / "cstrike",
@@ -65,13 +66,15 @@ void run(const HelperBody& body, const Arguments& arguments, const RunState& sta
 }
 
 // A window's generation, answered Yes.
-void confirmed(Prompts& prompts) {
-    static_cast<test::ScriptedPrompts&>(prompts).expect(messages::kConfirmGenerate, Answer::Yes);
+void confirmed(const ScriptServices& services) {
+    static_cast<test::ScriptedPrompts&>(services.prompts)
+        .expect(messages::kConfirmGenerate, Answer::Yes);
 }
 
 TEST_P(ModelAndEmulator, agreeOnTheEffectiveBinds) {
     test::ScriptedPrompts prompts;
-    GetParam().second(state, prompts);
+    test::FakeRunningGame noGame;
+    GetParam().second(ScriptServices{state, prompts, noGame});
     const std::filesystem::path gameDir = dir.file("cstrike");
     const Binds model = modelBinds(gameDir);
     EXPECT_EQ(model, emulatorBinds(gameDir));
@@ -81,49 +84,59 @@ TEST_P(ModelAndEmulator, agreeOnTheEffectiveBinds) {
 INSTANTIATE_TEST_SUITE_P(
     EveryGameDirectory, ModelAndEmulator,
     testing::Values(
-        std::pair{"sampleDirectory", [](RunState&, Prompts&) {}},
-        std::pair{"setup", [](RunState& s, Prompts&) { run(setupProgram, {}, s); }},
+        std::pair{"sampleDirectory", [](const ScriptServices&) {}},
+        std::pair{"setup",
+                  [](const ScriptServices& w) {
+                      const RunState& s = w.state;
+                      run(setupProgram, {}, s);
+                  }},
         std::pair{"chat",
-                  [](RunState& s, Prompts&) {
+                  [](const ScriptServices& w) {
+                      const RunState& s = w.state;
                       run(setupProgram, {}, s);
                       run(chatProgram, {"1", "F7", "Hallo \"Team\"; quit", "gruss"}, s);
                       run(chatProgram, {"2", "MOUSE4", "gg", ""}, s);
                   }},
         std::pair{"radio",
-                  [](RunState& s, Prompts&) {
+                  [](const ScriptServices& w) {
+                      const RunState& s = w.state;
                       run(radioProgram, {"13", "F5", "3", "2"}, s);
                   }},
         std::pair{"buy",
-                  [](RunState& s, Prompts&) {
+                  [](const ScriptServices& w) {
+                      const RunState& s = w.state;
                       run(buyProgram,
                           {"KP_END", "3", "0", "0", "1", "0", "2", "3", "4", "0", "6", "0"}, s);
                   }},
         std::pair{
             "other",
-            [](RunState& s, Prompts&) {
+            [](const ScriptServices& w) {
+                const RunState& s = w.state;
                 for (int action = 1; action <= 6; ++action) {
                     run(otherProgram, {std::to_string(action), "F" + std::to_string(action)}, s);
                 }
             }},
         std::pair{"windows",
-                  [](RunState& s, Prompts& p) {
+                  [](const ScriptServices& w) {
+                      const RunState& s = w.state;
                       run(setupProgram, {}, s);
-                      confirmed(p);
-                      generateMovement(s, p, {"SPACE", Movement::DuckJump});
-                      confirmed(p);
-                      generateMovement(s, p, {"c", Movement::ToggleDuck});
-                      confirmed(p);
-                      generateVolumePair(s, p, {"KP_PLUS", "KP_MINUS"});
-                      confirmed(p);
-                      generateQuietAttack(s, p, "MOUSE1");
+                      confirmed(w);
+                      generateMovement(w, {"SPACE", Movement::DuckJump});
+                      confirmed(w);
+                      generateMovement(w, {"c", Movement::ToggleDuck});
+                      confirmed(w);
+                      generateVolumePair(w, {"KP_PLUS", "KP_MINUS"});
+                      confirmed(w);
+                      generateQuietAttack(w, "MOUSE1");
                   }},
         std::pair{
             "nameCycle",
-            [](RunState& s, Prompts& p) {
+            [](const ScriptServices& w) {
+                const RunState& s = w.state;
                 run(setupProgram, {}, s);
                 const std::array<std::string, kMaxNames> names{"Alpha", "Beta; quit", "", "", ""};
-                confirmed(p);
-                generateNameScript(s, p, {names, 2, "F9", "F10"});
+                confirmed(w);
+                generateNameScript(w, {names, 2, "F9", "F10"});
             }}),
     [](const auto& info) { return std::string(info.param.first); });
 

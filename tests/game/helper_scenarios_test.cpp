@@ -2,6 +2,7 @@
 #include "scripts/movement.h"
 #include "scripts/name_script.h"
 #include "scripts/volume.h"
+#include "support/fake_running_game.h"
 #include "support/game_console.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
@@ -39,7 +40,8 @@ protected:
     template <class Flow> void window(Flow flow) {
         test::ScriptedPrompts prompts;
         prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-        EXPECT_EQ(flow(prompts), Outcome::Generated);
+        test::FakeRunningGame noGame;
+        EXPECT_EQ(flow(ScriptServices{state, prompts, noGame}), Outcome::Generated);
     }
 
     test::GameConsole& startGame() {
@@ -85,7 +87,7 @@ TEST_F(GameScenario, twoFlashbangsReachTheGameAsTwoFlashCommands) {
 }
 
 TEST_F(GameScenario, volumeKeysStepThroughTenthsAndStopAtTheEnds) {
-    window([&](Prompts& p) { return generateVolumePair(state, p, {"KP_PLUS", "KP_MINUS"}); });
+    window([&](const ScriptServices& s) { return generateVolumePair(s, {"KP_PLUS", "KP_MINUS"}); });
     auto& console = startGame();
     Lines levels;
     const auto step = [&](const char* key, int times) {
@@ -104,8 +106,8 @@ TEST_F(GameScenario, volumeKeysStepThroughTenthsAndStopAtTheEnds) {
 }
 
 TEST_F(GameScenario, shootingLowersTheVolumeAndReleaseRestoresIt) {
-    window([&](Prompts& p) { return generateVolumePair(state, p, {"KP_PLUS", "KP_MINUS"}); });
-    window([&](Prompts& p) { return generateQuietAttack(state, p, "MOUSE1"); });
+    window([&](const ScriptServices& s) { return generateVolumePair(s, {"KP_PLUS", "KP_MINUS"}); });
+    window([&](const ScriptServices& s) { return generateQuietAttack(s, "MOUSE1"); });
     auto& console = startGame();
 
     console.press("MOUSE1");
@@ -125,7 +127,9 @@ TEST_F(GameScenario, shootingLowersTheVolumeAndReleaseRestoresIt) {
 }
 
 TEST_F(GameScenario, duckJumpHoldsJumpAndDuckWhilePressed) {
-    window([&](Prompts& p) { return generateMovement(state, p, {"SPACE", Movement::DuckJump}); });
+    window([&](const ScriptServices& s) {
+        return generateMovement(s, {"SPACE", Movement::DuckJump});
+    });
     auto& console = startGame();
     console.press("SPACE");
     EXPECT_TRUE(console.held("jump"));
@@ -137,8 +141,12 @@ TEST_F(GameScenario, duckJumpHoldsJumpAndDuckWhilePressed) {
 }
 
 TEST_F(GameScenario, duckingAndWalkingToggle) {
-    window([&](Prompts& p) { return generateMovement(state, p, {"c", Movement::ToggleDuck}); });
-    window([&](Prompts& p) { return generateMovement(state, p, {"v", Movement::ToggleWalk}); });
+    window([&](const ScriptServices& s) {
+        return generateMovement(s, {"c", Movement::ToggleDuck});
+    });
+    window([&](const ScriptServices& s) {
+        return generateMovement(s, {"v", Movement::ToggleWalk});
+    });
     auto& console = startGame();
     console.tap("c");
     console.tap("v");
@@ -191,7 +199,7 @@ TEST_F(GameScenario, nameCycleRunsThroughTheAliasFile) {
     names.count = 3;
     names.switchKey = "F9";
     names.applyKey = "F10";
-    window([&](Prompts& p) { return generateNameScript(state, p, names); });
+    window([&](const ScriptServices& s) { return generateNameScript(s, names); });
     auto& console = startGame();
     console.tap("F9");
     console.tap("F9");
@@ -203,7 +211,9 @@ TEST_F(GameScenario, nameCycleRunsThroughTheAliasFile) {
 }
 
 TEST_F(GameScenario, scriptsSurviveTheGameRewritingItsConfig) {
-    window([&](Prompts& p) { return generateMovement(state, p, {"c", Movement::ToggleDuck}); });
+    window([&](const ScriptServices& s) {
+        return generateMovement(s, {"c", Movement::ToggleDuck});
+    });
     helper(chatProgram, {"2", "F7", "hi", "gruss"});
     startGame().quit();
     EXPECT_EQ(dir.read("cstrike/config.cfg").find("velmalias"), std::string::npos);

@@ -1,4 +1,5 @@
 #include "scripts/name_script.h"
+#include "support/fake_running_game.h"
 #include "support/game_console.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
@@ -28,8 +29,9 @@ TEST_P(NameScriptInTheGame, switchShowsTheNextNameAndApplyTakesIt) {
     // The alias file of the setup program runs velmnam.cfg at every start.
     dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateNameScript(state, prompts, {kNames, count, "F5", "KP_ENTER"}),
+    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {kNames, count, "F5", "KP_ENTER"}),
               Outcome::Generated);
 
     GameConsole game(dir.path());
@@ -57,9 +59,11 @@ TEST(NameScriptInTheGame, semicolonInANameRunsNoCommand) {
     state.gameDir = dir.dirText();
     dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
     const std::array<std::string, kMaxNames> names{"x; quit", "y;kill", "", "", ""};
-    ASSERT_EQ(generateNameScript(state, prompts, {names, 2, "F5", "F6"}), Outcome::Generated);
+    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {names, 2, "F5", "F6"}),
+              Outcome::Generated);
 
     GameConsole game(dir.path());
     game.start();

@@ -36,6 +36,7 @@ public:
         EXPECT_EQ(step.message.title, message.title);
         EXPECT_EQ(step.message.buttons, message.buttons) << message.text;
         EXPECT_EQ(step.message.icon, message.icon) << message.text;
+        EXPECT_EQ(step.message.defaultButton, message.defaultButton) << message.text;
         return step.answer;
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/key_capture.h"
 #include "platform/run_state.h"
+#include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "ui/window_set.h"
@@ -47,8 +48,9 @@ struct WindowFixture {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
+    FakeRunningGame runningGame;
     QWidget owner;
-    WindowSet windows{{state, prompts, launcher, keyCapture, windows}, &owner};
+    WindowSet windows{{state, prompts, launcher, keyCapture, runningGame, windows}, &owner};
 };
 
 // Finds a child by object name and type; fails the test when it is missing.

@@ -1,6 +1,7 @@
 #include "editor/editor.h"
 #include "editor/messages.h"
 #include "platform/code_page.h"
+#include "support/fake_running_game.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -24,7 +25,8 @@ protected:
     TempDir game;
     RunState state;
     ScriptedPrompts prompts;
-    ConfigEditor editor{state, prompts};
+    test::FakeRunningGame runningGame;
+    ConfigEditor editor{state, prompts, runningGame};
 };
 
 struct RoundTripCase {

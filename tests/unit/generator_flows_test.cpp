@@ -4,6 +4,7 @@
 #include "generators/radio_script.h"
 #include "platform/paths.h"
 #include "scripts/script_conventions.h"
+#include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 
@@ -23,7 +24,8 @@ struct GeneratorRun {
     RunState state{.workingDir = "/tool/", .gameDir = "/game/cstrike/", .capturedKey = "MOUSE5"};
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
-    GeneratorServices services{state, prompts, launcher};
+    test::FakeRunningGame runningGame;
+    GeneratorServices services{state, prompts, launcher, runningGame};
 
     // Answers the question with Yes.
     void confirmYes() { prompts.expect(messages::kConfirmGenerate, Answer::Yes); }
@@ -351,6 +353,90 @@ TEST(BuyControls, choicesOfAllThreeFramesAndEveryTickBoxAddUp) {
                   .flashbangCount = 1}));
     EXPECT_EQ(buyCodes(kNothingChosen), BuyCodes{});
 }
+
+} // namespace
+} // namespace velmorax
+
+namespace velmorax {
+namespace {
+
+// How the helper ended decides what the window hears: a failure shows the helper's own line
+// in an error box, a success hands the notice of what was saved to the window.
+struct HelperEndCase {
+    const char* name;
+    std::function<GeneratorOutcome(const GeneratorServices&)> click;
+    ProgramExit exit;
+    std::string errorText; // the error box's text; empty when none is shown
+    std::string notice;    // what the window is told; empty when nothing
+};
+
+void PrintTo(const HelperEndCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HelperEnd : public testing::TestWithParam<HelperEndCase> {};
+
+TEST_P(HelperEnd, failureIsShownAndSuccessIsTold) {
+    GeneratorRun run;
+    run.launcher.exitAtOnce.reset();
+    std::vector<std::string> notices;
+    const GeneratorServices services{
+        run.state, run.prompts, run.launcher, run.runningGame,
+        [&notices](const std::string& text) { notices.push_back(text); }};
+    run.confirmYes();
+    EXPECT_EQ(GetParam().click(services), GeneratorOutcome::Launched);
+    // Nothing is said before the helper has ended.
+    EXPECT_TRUE(notices.empty());
+    ASSERT_EQ(run.launcher.calls.size(), 1u);
+    if (!GetParam().errorText.empty()) {
+        run.prompts.expect(
+            {GetParam().errorText, "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
+    }
+    run.launcher.calls[0].finished(GetParam().exit);
+    EXPECT_EQ(notices, GetParam().notice.empty() ? Strings{} : Strings{GetParam().notice});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generators, HelperEnd,
+    testing::Values(
+        HelperEndCase{"chatSaved",
+                      chatClick(teamChat),
+                      {},
+                      "",
+                      "Gespeichert: F5 → gruss (config.cfg, velmscripts.cfg)"},
+        HelperEndCase{"radioSaved",
+                      radioClick(13, "F5"),
+                      {},
+                      "",
+                      "Gespeichert: F5 → Enemy spotted (config.cfg)"},
+        HelperEndCase{"buySaved",
+                      buyClick({"m249"}, "MOUSE4"),
+                      {},
+                      "",
+                      "Gespeichert: MOUSE4 → Kaufscript (config.cfg)"},
+        HelperEndCase{"otherSaved",
+                      otherClick(6, "q"),
+                      {},
+                      "",
+                      "Gespeichert: q → Messer ziehen (config.cfg)"},
+        HelperEndCase{"chatFailureShowsItsLine",
+                      chatClick(teamChat),
+                      {false, "Chatscript.sub: Konnte Datei /spiel/velmscripts.cfg nicht "
+                              "schreiben.\n"},
+                      "Chatscript.sub: Konnte Datei /spiel/velmscripts.cfg nicht schreiben.",
+                      ""},
+        HelperEndCase{"failureShowsOnlyTheFirstLineThatSaysSomething",
+                      buyClick({"m249"}, "F5"),
+                      {false, "\r\n  \nKaufscript.sub: Es ist nichts zum Kaufen ausgewählt.\r\n"
+                              "zweite Zeile\n"},
+                      "Kaufscript.sub: Es ist nichts zum Kaufen ausgewählt.",
+                      ""},
+        HelperEndCase{"failureWithoutALineNamesTheProgram",
+                      radioClick(0, "F5"),
+                      {false, ""},
+                      "bin\\Radioscript.sub wurde mit einem Fehler beendet.",
+                      ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmorax

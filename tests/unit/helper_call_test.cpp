@@ -59,14 +59,14 @@ TEST(LaunchHelper, startsTheProgramInBinOfTheWorkingDirectory) {
     const std::string program = "/game/tool/bin/Anderescript.sub";
 #endif
     test::RecordingLauncher launcher;
-    EXPECT_TRUE(launchHelper(launcher, otherCall(2, "MOUSE2"), toolDir));
+    EXPECT_TRUE(launchHelper(launcher, otherCall(2, "MOUSE2"), toolDir, {}));
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0].program, program);
     EXPECT_EQ(launcher.calls[0].arguments, (std::vector<std::string>{"2", "MOUSE2"}));
     EXPECT_EQ(launcher.calls[0].workingDirectory, toolDir);
 
     launcher.startSucceeds = false;
-    EXPECT_FALSE(launchHelper(launcher, setupCall(), toolDir));
+    EXPECT_FALSE(launchHelper(launcher, setupCall(), toolDir, {}));
 }
 
 TEST(LaunchHelper, failureMessageNamesTheProgram) {

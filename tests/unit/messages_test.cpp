@@ -6,6 +6,7 @@
 #include "gamedir/messages.h"
 #include "generators/messages.h"
 #include "keys/messages.h"
+#include "platform/messages.h"
 #include "scripts/messages.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,21 @@ const MessageRow kRows[] = {
      messages::helperNotStartedMessage("Kaufscript.sub"),
      {"Konnte Datei bin\\Kaufscript.sub nicht finden!", "Fehler beim ausführen einer Datei",
       Buttons::Ok, Icon::Error}},
+
+    {"helperFailed",
+     messages::helperFailedMessage("Chatscript.sub", "Chatscript.sub: Die Chatzeile ist leer."),
+     {"Chatscript.sub: Die Chatzeile ist leer.", "Fehler beim ausführen einer Datei", Buttons::Ok,
+      Icon::Error}},
+    {"helperFailedWithoutALine",
+     messages::helperFailedMessage("Setup.sub", ""),
+     {"bin\\Setup.sub wurde mit einem Fehler beendet.", "Fehler beim ausführen einer Datei",
+      Buttons::Ok, Icon::Error}},
+
+    {"gameRunning",
+     messages::kGameRunning,
+     {"Counter-Strike läuft gerade. Das Spiel überschreibt die config.cfg beim Beenden, neue "
+      "Einträge gingen dann verloren.\rBitte beenden Sie zuerst das Spiel.\r\rTrotzdem speichern?",
+      "Spiel läuft", Buttons::YesNo, Icon::Warning, DefaultButton::No}},
 
     {"editorSaveQuestion",
      messages::kEditorSaveQuestion,

@@ -1,4 +1,5 @@
 #include "scripts/name_script.h"
+#include "support/fake_running_game.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -18,8 +19,9 @@ struct Generated {
     explicit Generated(const NameScriptEntries& entries) {
         state.gameDir = dir.dirText();
         ScriptedPrompts prompts;
+        test::FakeRunningGame noGame;
         prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-        EXPECT_EQ(generateNameScript(state, prompts, entries), Outcome::Generated);
+        EXPECT_EQ(generateNameScript({state, prompts, noGame}, entries), Outcome::Generated);
     }
 };
 
@@ -72,10 +74,11 @@ TEST(NameScript, namesAreWrittenUnchanged) {
 TEST(NameScript, aSecondGenerationReplacesTheFilesAndAppendsAgain) {
     Generated game({kNames, 5, "F5", "F6"});
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(
-        generateNameScript(game.state, prompts, {{"Eins", "Zwei", "", "", ""}, 2, "F7", "F8"}),
-        Outcome::Generated);
+    ASSERT_EQ(generateNameScript({game.state, prompts, noGame},
+                                 {{"Eins", "Zwei", "", "", ""}, 2, "F7", "F8"}),
+              Outcome::Generated);
     EXPECT_EQ(game.dir.read("velmnam1.cfg"), "name \"Eins\"\r\n");
     EXPECT_EQ(splitLines(game.dir.read("velmnam.cfg")).size(), 3u);
     // Files of the earlier, longer cycle stay; the new cycle no longer refers to them.
@@ -91,9 +94,11 @@ TEST(NameScript, aReadOnlyNameFileStopsBeforeTheCycleAndConfigCfg) {
     dir.write("velmnam2.cfg", "name \"Alt\"\r\n");
     std::filesystem::permissions(dir.file("velmnam2.cfg"), std::filesystem::perms::owner_read);
     ScriptedPrompts prompts;
+    test::FakeRunningGame noGame;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::writeFailedMessage(state.gameFile("velmnam2.cfg")));
-    EXPECT_EQ(generateNameScript(state, prompts, {kNames, 2, "F5", "F6"}), Outcome::WriteFailed);
+    EXPECT_EQ(generateNameScript({state, prompts, noGame}, {kNames, 2, "F5", "F6"}),
+              Outcome::WriteFailed);
     EXPECT_EQ(dir.read("velmnam2.cfg"), "name \"Alt\"\r\n");
     EXPECT_FALSE(dir.exists("velmnam.cfg"));
     EXPECT_FALSE(dir.exists("config.cfg"));

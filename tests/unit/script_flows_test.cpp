@@ -1,6 +1,7 @@
 #include "scripts/movement.h"
 #include "scripts/name_script.h"
 #include "scripts/volume.h"
+#include "support/fake_running_game.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -12,6 +13,7 @@
 namespace velmorax {
 namespace {
 
+using test::FakeRunningGame;
 using test::ScriptedPrompts;
 using test::TempDir;
 
@@ -50,7 +52,7 @@ const std::array<std::string, kMaxNames> kThreeNames{"Alpha", "Beta", "Gamma", "
 // config.cfg gains (nothing when it must stay untouched).
 struct FlowCase {
     const char* name;
-    std::function<Outcome(const RunState&, Prompts&)> click;
+    std::function<Outcome(const ScriptServices&)> click;
     std::vector<Step> steps;
     Outcome outcome;
     std::optional<std::string> appended;
@@ -61,27 +63,23 @@ void PrintTo(const FlowCase& flowCase, std::ostream* out) {
 }
 
 auto volumePair(std::string louder, std::string quieter) {
-    return [=](const RunState& state, Prompts& prompts) {
-        return generateVolumePair(state, prompts, {louder, quieter});
+    return [=](const ScriptServices& services) {
+        return generateVolumePair(services, {louder, quieter});
     };
 }
 
 auto quietAttack(std::string key) {
-    return [=](const RunState& state, Prompts& prompts) {
-        return generateQuietAttack(state, prompts, key);
-    };
+    return [=](const ScriptServices& services) { return generateQuietAttack(services, key); };
 }
 
 auto movement(std::string key, Movement choice) {
-    return [=](const RunState& state, Prompts& prompts) {
-        return generateMovement(state, prompts, {key, choice});
+    return [=](const ScriptServices& services) {
+        return generateMovement(services, {key, choice});
     };
 }
 
 auto nameScript(NameScriptEntries entries) {
-    return [=](const RunState& state, Prompts& prompts) {
-        return generateNameScript(state, prompts, entries);
-    };
+    return [=](const ScriptServices& services) { return generateNameScript(services, entries); };
 }
 
 class Flow : public testing::TestWithParam<FlowCase> {};
@@ -93,7 +91,8 @@ TEST_P(Flow, checksAsksAndAppendsInItsOrder) {
     for (const Step& step : flowCase.steps) {
         prompts.expect(*step.message, step.answer);
     }
-    EXPECT_EQ(flowCase.click(game.state, prompts), flowCase.outcome);
+    FakeRunningGame noGame;
+    EXPECT_EQ(flowCase.click({game.state, prompts, noGame}), flowCase.outcome);
     EXPECT_EQ(game.config(), kOldConfig + flowCase.appended.value_or(""));
     if (flowCase.outcome != Outcome::Generated) {
         EXPECT_FALSE(game.dir.exists("velmnam.cfg"));
@@ -263,7 +262,9 @@ TEST(ScriptFlows, configCfgThatDidNotExistBeginsWithTheEmptyLine) {
     state.gameDir = dir.dirText();
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateMovement(state, prompts, {"SPACE", Movement::DuckJump}), Outcome::Generated);
+    FakeRunningGame noGame;
+    ASSERT_EQ(generateMovement({state, prompts, noGame}, {"SPACE", Movement::DuckJump}),
+              Outcome::Generated);
     EXPECT_EQ(dir.read("config.cfg"), "\r\nbind \"SPACE\" \"+duckjump\"\r\n");
 }
 
@@ -272,8 +273,9 @@ TEST(ScriptFlows, generatingTwiceAppendsTwice) {
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::kConfirmGenerate, Answer::Yes);
-    generateQuietAttack(game.state, prompts, "MOUSE1");
-    generateQuietAttack(game.state, prompts, "MOUSE1");
+    FakeRunningGame noGame;
+    generateQuietAttack({game.state, prompts, noGame}, "MOUSE1");
+    generateQuietAttack({game.state, prompts, noGame}, "MOUSE1");
     EXPECT_EQ(game.config(),
               kOldConfig +
                   "\r\nbind \"MOUSE1\" \"+schuss\"\r\n\r\nbind \"MOUSE1\" \"+schuss\"\r\n");
@@ -283,7 +285,7 @@ TEST(ScriptFlows, generatingTwiceAppendsTwice) {
 // the file's path, nothing is half-written, and the outcome keeps the window's entries.
 struct WriteFailureCase {
     const char* name;
-    std::function<Outcome(const RunState&, Prompts&)> click;
+    std::function<Outcome(const ScriptServices&)> click;
     const char* failingFile; // the file named when GameDir is gone
 };
 
@@ -299,7 +301,8 @@ TEST_P(WriteFailure, readOnlyConfigCfgIsReportedAndKeptAsItWas) {
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::writeFailedMessage(game.state.gameFile("config.cfg")));
-    EXPECT_EQ(GetParam().click(game.state, prompts), Outcome::WriteFailed);
+    FakeRunningGame noGame;
+    EXPECT_EQ(GetParam().click({game.state, prompts, noGame}), Outcome::WriteFailed);
     EXPECT_EQ(game.config(), kOldConfig);
 }
 
@@ -310,7 +313,8 @@ TEST_P(WriteFailure, missingGameDirIsReported) {
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::writeFailedMessage(state.gameFile(GetParam().failingFile)));
-    EXPECT_EQ(GetParam().click(state, prompts), Outcome::WriteFailed);
+    FakeRunningGame noGame;
+    EXPECT_EQ(GetParam().click({state, prompts, noGame}), Outcome::WriteFailed);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -322,6 +326,49 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteFailureCase{"nameScript", nameScript(names(kThreeNames, 3, "F5", "F6")),
                                      "velmnam1.cfg"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// After a write that succeeded, the window is told what was saved: the keys, what they do now,
+// and the files written.
+TEST(ScriptFlows, savedWritesTellTheWindowWhatWasSaved) {
+    const struct {
+        std::function<Outcome(const ScriptServices&)> click;
+        const char* notice;
+    } rows[] = {
+        {movement("F", Movement::ToggleDuck), "Gespeichert: F → ducking (config.cfg)"},
+        {volumePair("KP_PLUS", "KP_MINUS"),
+         "Gespeichert: KP_PLUS → volup, KP_MINUS → voldown (config.cfg)"},
+        {quietAttack("MOUSE1"), "Gespeichert: MOUSE1 → +schuss (config.cfg)"},
+        {nameScript(names(kThreeNames, 3, "F5", "F6")),
+         "Gespeichert: F5 → nametg, F6 → OK (config.cfg, velmnam.cfg)"},
+    };
+    for (const auto& row : rows) {
+        GameDir game;
+        ScriptedPrompts prompts;
+        FakeRunningGame noGame;
+        std::vector<std::string> notices;
+        prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+        EXPECT_EQ(row.click({game.state, prompts, noGame,
+                             [&notices](const std::string& text) { notices.push_back(text); }}),
+                  Outcome::Generated);
+        EXPECT_EQ(notices, std::vector<std::string>{row.notice});
+    }
+}
+
+TEST(ScriptFlows, aFailedWriteTellsNothing) {
+    TempDir dir;
+    RunState state;
+    state.gameDir = dir.dirText() + "fehlt" + kSeparator;
+    ScriptedPrompts prompts;
+    FakeRunningGame noGame;
+    bool told = false;
+    prompts.expect(messages::kConfirmGenerate, Answer::Yes)
+        .expect(messages::writeFailedMessage(state.gameFile("config.cfg")));
+    EXPECT_EQ(
+        generateMovement({state, prompts, noGame, [&told](const std::string&) { told = true; }},
+                         {"f", Movement::ToggleDuck}),
+        Outcome::WriteFailed);
+    EXPECT_FALSE(told);
+}
 
 } // namespace
 } // namespace velmorax

@@ -132,6 +132,17 @@ TEST_F(Startup, setupThatCannotStartIsReportedAndTheRunGoesOn) {
     EXPECT_TRUE(run().showMainWindow);
 }
 
+TEST_F(Startup, setupThatFailsIsReportedWithItsOwnLineOnceItHasEnded) {
+    prepare("");
+    launcher.exitAtOnce.reset();
+    EXPECT_TRUE(run().showMainWindow);
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    prompts.expect({"Setup.sub: Konnte Datei userconfig.cfg nicht schreiben.",
+                    "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
+    launcher.calls[0].finished(
+        {false, "Setup.sub: Konnte Datei userconfig.cfg nicht schreiben.\n"});
+}
+
 TEST(ConfirmQuit, asksAndFollowsTheAnswer) {
     const Message& question = messages::kQuitQuestion;
     ScriptedPrompts prompts;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -124,6 +125,8 @@ TEST_F(EditorWindowTest, ctrlSSavesTheShownFileAndCtrlBClosesWithoutAQuestion) {
     QTest::keyClick(text(editor), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(game.read("config.cfg"),
               "bind \"w\" \"+forward\"\r\nbind \"MOUSE1\" \"+attack\"\r\nbind \"k\" \"kill\"\r\n");
+    EXPECT_EQ(child<QLabel>(*editor, "gespeichert")->text(),
+              QStringLiteral("Gespeichert: config.cfg"));
 
     QPointer<EditorWindow> guard(editor);
     QTest::keyClicks(text(editor), QStringLiteral("unsaved"));
@@ -203,7 +206,8 @@ TEST(EditorFromMainWindow, editierenOpensTheEditor) {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
-    MainWindow window{state, prompts, launcher, keyCapture};
+    FakeRunningGame runningGame;
+    MainWindow window{state, prompts, launcher, keyCapture, runningGame};
     click(window, "editieren");
     EditorWindow* editor = window.windows().find<EditorWindow>();
     ASSERT_NE(editor, nullptr);

@@ -194,6 +194,53 @@ TEST_F(ChatWindowTest, aGeneratorThatCannotStartLeavesTheKeyBox) {
     EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
 }
 
+// The helper's end reaches the window: a failure as an error box with the helper's own line,
+// and the key comes back into the key box; a success as the notice.
+TEST_F(ChatWindowTest, theHelpersEndIsShownInTheWindow) {
+    fixture.launcher.exitAtOnce.reset();
+    child<QLineEdit>(*window, "text")->setText(QStringLiteral("gg"));
+    child<QLineEdit>(*window, "scriptname")->setText(QStringLiteral("gruss"));
+    auto* notice = child<QLabel>(*window, "gespeichert");
+    for (const bool succeeds : {false, true}) {
+        typeKey(*window, "F5");
+        fixture.prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+        click(*window, "ok");
+        EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
+        EXPECT_EQ(notice->text(), QString());
+        if (succeeds) {
+            fixture.launcher.calls.back().finished({true, ""});
+            EXPECT_EQ(keyBoxOf(*window), QStringLiteral("nichts"));
+            EXPECT_EQ(notice->text(),
+                      QStringLiteral("Gespeichert: F5 → gruss (config.cfg, velmscripts.cfg)"));
+        } else {
+            fixture.prompts.expect({"Chatscript.sub: Die Chatzeile ist leer.",
+                                    "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
+            fixture.launcher.calls.back().finished(
+                {false, "Chatscript.sub: Die Chatzeile ist leer.\n"});
+            EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F5"));
+            EXPECT_EQ(notice->text(), QString());
+        }
+    }
+}
+
+TEST_F(ChatWindowTest, aHelperThatEndsAfterItsWindowClosedStillReportsAFailure) {
+    fixture.launcher.exitAtOnce.reset();
+    child<QLineEdit>(*window, "text")->setText(QStringLiteral("gg"));
+    child<QLineEdit>(*window, "scriptname")->setText(QStringLiteral("gg"));
+    typeKey(*window, "F5");
+    fixture.prompts.expect(messages::kConfirmGenerate, Answer::Yes);
+    click(*window, "ok");
+    QPointer<ChatScriptWindow> guard(window);
+    click(*window, "abbruch");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(guard.isNull());
+    // A success has no window left to tell; a failure is still said.
+    fixture.launcher.calls.back().finished({true, ""});
+    fixture.prompts.expect(
+        {"Chatscript.sub: kaputt", "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
+    fixture.launcher.calls.back().finished({false, "Chatscript.sub: kaputt\n"});
+}
+
 TEST(RadioWindow, listsTheTwentyOneMessagesWithItemDataAndNoSelection) {
     WindowFixture fixture;
     auto* window = fixture.windows.show<RadioScriptWindow>();
@@ -404,7 +451,8 @@ TEST(MainWindowGenerators, buttonsOpenTheirWindowOnce) {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
-    MainWindow main{state, prompts, launcher, keyCapture};
+    FakeRunningGame runningGame;
+    MainWindow main{state, prompts, launcher, keyCapture, runningGame};
     click(main, "chat");
     click(main, "radio");
     click(main, "kauf");

@@ -3,7 +3,9 @@
 #include "config/key_map_export.h"
 #include "config/key_map_window.h"
 #include "config/keyboard_view.h"
+#include "config/messages.h"
 #include "generators/chat_script_window.h"
+#include "platform/messages.h"
 #include "scripts/movement_window.h"
 #include "support/temp_dir.h"
 #include "support/widget_helpers.h"
@@ -135,6 +137,16 @@ TEST_F(KeyMapWindowTest, removeBindNamesALaterFileThatKeepsTheKeyBound) {
     EXPECT_EQ(game.read("config.cfg"), kConfig);
 }
 
+TEST_F(KeyMapWindowTest, whileTheGameRunsRemovingAsksAgainAndNeinKeepsTheFile) {
+    fixture.runningGame.running = true;
+    clickKey("g");
+    fixture.prompts.expect(messages::removeBindQuestion("g"), Answer::Yes)
+        .expect(messages::kGameRunning, Answer::No);
+    click(*window, "bindEntfernen");
+    EXPECT_EQ(game.read("config.cfg"), kConfig);
+    EXPECT_NE(window->model().bind("g"), nullptr);
+}
+
 TEST_F(KeyMapWindowTest, scriptForThisKeyFillsTheKeyBox) {
     clickKey("MOUSE1");
     auto* chat = window->findChild<QAction*>(QStringLiteral("scriptChat"));
@@ -193,7 +205,8 @@ TEST(MainWindowKeyMap, extrasMenuOpensTheKeyMapWithCtrlK) {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
-    MainWindow main{state, prompts, launcher, keyCapture};
+    FakeRunningGame runningGame;
+    MainWindow main{state, prompts, launcher, keyCapture, runningGame};
     auto* action = main.findChild<QAction*>(QStringLiteral("tastaturbelegungOeffnen"));
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Tastaturbelegung…"));

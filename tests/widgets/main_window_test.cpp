@@ -22,7 +22,8 @@ struct MainWindowTest : testing::Test {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     ScriptedKeyCapture keyCapture{state};
-    MainWindow window{state, prompts, launcher, keyCapture};
+    FakeRunningGame runningGame;
+    MainWindow window{state, prompts, launcher, keyCapture, runningGame};
 };
 
 TEST_F(MainWindowTest, buttonsStandInOrderWithCaptionsAndTooltips) {

@@ -1,3 +1,4 @@
+#include "platform/messages.h"
 #include "scripts/movement_window.h"
 #include "scripts/name_script_window.h"
 #include "scripts/script_conventions.h"
@@ -5,6 +6,7 @@
 #include "scripts/volume_window.h"
 #include "support/temp_dir.h"
 #include "support/widget_helpers.h"
+#include "ui/saved_notice_label.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -148,6 +150,8 @@ TEST_F(VolumeWindowTest, pairWritesAndResetsOnlyItsOwnBoxes) {
     EXPECT_EQ(appended(), "\r\nbind \"KP_PLUS\" \"volup\"\r\nbind \"KP_MINUS\" \"voldown\"\r\n"
                           "\r\nbind \"MOUSE1\" \"+schuss\"\r\n");
     EXPECT_EQ(text("Text3"), QStringLiteral("nichts"));
+    EXPECT_EQ(child<QLabel>(*window, "gespeichert")->text(),
+              QStringLiteral("Gespeichert: MOUSE1 → +schuss (config.cfg)"));
 }
 
 TEST_F(VolumeWindowTest, missingKeyAfterYesAndAFailedWriteKeepTheKeys) {
@@ -249,6 +253,29 @@ TEST_F(MovementWindowTest, noAndRefusalsKeepTheKey) {
     EXPECT_EQ(game.read("config.cfg"), kOldConfig);
 }
 
+TEST_F(MovementWindowTest, aSaveIsConfirmedInTheWindowUntilTheNoticeGoesAway) {
+    type("Text1", QStringLiteral("F"));
+    click(*window, "toggleduck");
+    expectYes();
+    click(*window, "ok");
+    auto* notice = child<QLabel>(*window, "gespeichert");
+    EXPECT_EQ(notice->text(), QStringLiteral("Gespeichert: F → ducking (config.cfg)"));
+    EXPECT_TRUE(notice->isVisible());
+    // It goes away by itself, without a click.
+    QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QString(), SavedNoticeLabel::kShownMs + 2000);
+}
+
+TEST_F(MovementWindowTest, noWhileTheGameRunsKeepsTheKeyAndWritesNothing) {
+    fixture.runningGame.running = true;
+    type("Text1", QStringLiteral("f"));
+    expectYes();
+    fixture.prompts.expect(messages::kGameRunning, Answer::No);
+    click(*window, "ok");
+    EXPECT_EQ(text("Text1"), QStringLiteral("f"));
+    EXPECT_EQ(game.read("config.cfg"), kOldConfig);
+    EXPECT_EQ(child<QLabel>(*window, "gespeichert")->text(), QString());
+}
+
 TEST_F(MovementWindowTest, cancelClosesAndItReopensFresh) {
     click(*window, "togglewalk");
     type("Text1", QStringLiteral("f"));
@@ -332,6 +359,8 @@ TEST_F(NameScriptWindowTest, writesTheScriptAndResetsOnlyTheKeys) {
     EXPECT_EQ(text("ausfuehren"), QStringLiteral("nichts"));
     EXPECT_EQ(text("name3"), QStringLiteral("Gamma"));
     EXPECT_TRUE(child<QRadioButton>(*window, "Option3")->isChecked());
+    EXPECT_EQ(child<QLabel>(*window, "gespeichert")->text(),
+              QStringLiteral("Gespeichert: F5 → nametg, F6 → OK (config.cfg, velmnam.cfg)"));
 }
 
 TEST_F(NameScriptWindowTest, checksInOrderAndKeepsEveryEntry) {
