@@ -92,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string message = errors.str();
         FUZZ_CHECK(!message.empty() && message.find('\n') == message.size() - 1);
         FUZZ_CHECK(*config == kConfig);
-        FUZZ_CHECK(std::distance(fs::directory_iterator(fixture.game), {}) == 1);
+        FUZZ_CHECK(std::count_if(fs::directory_iterator(fixture.game), {}, [](const auto& entry) {
+                       return !velmorax::isLockFile(entry.path());
+                   }) == 1);
         return 0;
     }
     FUZZ_CHECK(errors.str().empty());

@@ -1,9 +1,12 @@
 #include "generators/buy_script.h"
 #include "generators/radio_script.h"
 #include "helper_programs.h"
+#include "platform/code_page.h"
+#include "scripts/game_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace velmorax::helpers {
 
@@ -26,15 +29,95 @@ int parseFlag(std::string_view text, int code, std::string_view what) {
     return value;
 }
 
-// A name for a chat script given none: the first of chat_1, chat_2 ... not yet defined.
-std::string freeChatAliasName(const RunState& state) {
-    std::vector<std::string> taken;
-    for (const auto& line : readGameFileLines(state, kScriptFileName)) {
-        taken.push_back(definedAlias(line));
+// The end of a chat script's alias line that records which script owns the alias, so that only
+// the same script replaces it. The name is percent-encoded: the record is plain ASCII without
+// quotes or semicolons, and the game reads it as a comment.
+constexpr std::string_view kOwnerMark = " // Chatscript: ";
+
+// The owner record of a script name: the name percent-encoded, or for a name too long to keep the
+// line within the console's limit, "~" and a 64-bit FNV-1a digest of it.
+std::string encodedName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    constexpr std::size_t kMaxRecord = 200;
+    std::string out;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '_' || c == '-' || c == '.') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
     }
-    for (int number = 1;; ++number) {
-        std::string name = std::string(kChatPrefix) + std::to_string(number);
-        if (std::find(taken.begin(), taken.end(), name) == taken.end()) {
+    if (out.size() <= kMaxRecord) {
+        return out;
+    }
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
+    for (const char c : name) {
+        digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    std::string record = "~";
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        record += kHex[(digest >> shift) & 0xF];
+    }
+    return record;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return out;
+}
+
+// The owner record of a stored line, encoded; empty when it has none.
+std::string_view ownerOf(std::string_view line) {
+    const std::size_t mark = line.rfind(kOwnerMark);
+    return mark == std::string_view::npos ? std::string_view{}
+                                          : line.substr(mark + kOwnerMark.size());
+}
+
+// Where a chat script's definition goes in velmscripts.cfg: the alias it had before when the
+// same script (the same name) is generated again, else a name no other definition uses, compared
+// without regard to case as the game compares alias names. Removes the script's own earlier
+// definition.
+std::string claimChatAlias(StoredLines& lines, std::string_view scriptName) {
+    const std::string owner = encodedName(scriptName);
+    std::vector<std::string> taken;
+    std::string own;
+    std::erase_if(lines, [&](const std::string& line) {
+        const std::string alias = definedAlias(line);
+        if (alias.empty()) {
+            return false;
+        }
+        if (!scriptName.empty() && ownerOf(line) == owner) {
+            own = alias;
+            return true;
+        }
+        taken.push_back(lower(alias));
+        return false;
+    });
+    if (!own.empty()) {
+        return own;
+    }
+    const auto isFree = [&taken](const std::string& name) {
+        return std::find(taken.begin(), taken.end(), lower(name)) == taken.end();
+    };
+    const std::string base =
+        scriptName.empty() ? std::string(kChatPrefix) + "1" : chatAliasName(scriptName);
+    if (isFree(base)) {
+        return base;
+    }
+    for (int number = 2;; ++number) {
+        const std::string suffix = "_" + std::to_string(number);
+        // A script given no name counts chat_1, chat_2 ...; others get a suffix.
+        std::string name = scriptName.empty()
+                               ? std::string(kChatPrefix) + std::to_string(number)
+                               : base.substr(0, kMaxAliasName - suffix.size()) + suffix;
+        if (isFree(name)) {
             return name;
         }
     }
@@ -77,18 +160,28 @@ void chatProgram(const Arguments& arguments, const std::string& workingDir) {
     requireCount(arguments, 4);
     const int mode = parseNumber(arguments[0], 1, 2, "Der Empfänger");
     const std::string key = checkedKey(arguments[1]);
-    const std::string text = quoteSafe(arguments[2], kMaxChatText);
+    // "//" would start a comment that cuts the line in the game.
+    const std::string text = breakComments(quoteSafe(arguments[2], kMaxChatText));
     if (text.find_first_not_of(' ') == std::string::npos) {
         throw HelperError("Die Chatzeile ist leer.");
     }
-    std::string name = chatAliasName(arguments[3]);
+    const std::string& scriptName = arguments[3];
+    const std::string body = (mode == 2 ? "say " : "say_team ") + text;
 
     const RunState state = readGameDir(workingDir);
-    if (name.empty()) {
-        name = freeChatAliasName(state);
-    }
-    // The alias comes first: a bind to an alias not yet defined would do nothing.
-    defineScriptAlias(state, name, (mode == 2 ? "say " : "say_team ") + text);
+    // The alias comes first: a bind to an alias not yet defined would do nothing. The name is
+    // chosen under the file's lock, so that scripts generated at once never share one.
+    std::string name;
+    editGameFile(state, kScriptFileName, [&](StoredLines& lines) {
+        name = claimChatAlias(lines, scriptName);
+        std::string line = aliasLine(name, body);
+        if (!scriptName.empty()) {
+            line.append(kOwnerMark).append(encodedName(scriptName));
+        }
+        refuseOverlongLines(state, kScriptFileName, {line});
+        lines.push_back(encodeText(line));
+        return true;
+    });
     appendBind(state, key, name);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "scripts/game_text.h"
 #include "scripts/script_conventions.h"
 
 #include <algorithm>
@@ -18,14 +19,6 @@ bool isControl(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return out;
-}
-
 // A message as one line: arguments quoted in it may hold line ends and other control
 // characters, which would break the line or act on a terminal.
 std::string oneLine(std::string_view text) {
@@ -35,11 +28,25 @@ std::string oneLine(std::string_view text) {
 }
 
 std::string fileError(const RunState& state, std::string_view name, std::string_view detail) {
-    return "Konnte Datei " + state.gameFile(name) + " nicht schreiben (" + std::string(detail) +
-           ").";
+    // The one failure the player can do something about: wait and try again.
+    const std::string reason =
+        detail == kLockTimedOut ? "ein anderes Programm schreibt sie gerade; bitte erneut versuchen"
+                                : std::string(detail);
+    return "Konnte Datei " + state.gameFile(name) + " nicht schreiben (" + reason + ").";
 }
 
 } // namespace
+
+void refuseOverlongLines(const RunState& state, std::string_view name,
+                         const std::vector<std::string>& lines) {
+    if (firstOverlongLine(lines)) {
+        throw HelperError(fileError(state, name,
+                                    "eine Zeile wäre länger als " +
+                                        std::to_string(kMaxConsoleLine) + " Zeichen"));
+    }
+}
+
+namespace {} // namespace
 
 void requireCount(const Arguments& arguments, std::size_t count) {
     if (arguments.size() != count) {
@@ -69,6 +76,9 @@ std::string checkedKey(std::string_view key) {
     if (key.find('"') != std::string_view::npos || std::any_of(key.begin(), key.end(), isControl)) {
         throw HelperError("Die Taste darf keine Anführungszeichen oder Steuerzeichen enthalten.");
     }
+    if (characterCount(key) > kMaxKeyName) {
+        throw HelperError("Die Taste ist länger als " + std::to_string(kMaxKeyName) + " Zeichen.");
+    }
     return std::string(key);
 }
 
@@ -79,34 +89,11 @@ RunState readGameDir(const std::string& workingDir) {
         throw HelperError("Konnte " + std::string(kPathStoreName) + " in " + workingDir +
                           " nicht lesen: das Spielverzeichnis ist unbekannt.");
     }
-    state.gameDir = withTrailingSeparator(state.gameDir);
     std::error_code ec;
     if (!std::filesystem::is_directory(pathFromUtf8(state.gameDir), ec)) {
         throw HelperError("Das Spielverzeichnis " + state.gameDir + " gibt es nicht.");
     }
     return state;
-}
-
-std::string quoteSafe(std::string_view text, std::size_t maxCharacters) {
-    std::string out;
-    std::size_t characters = 0;
-    for (const char c : text) {
-        // A UTF-8 continuation byte belongs to the character before it.
-        const bool startsCharacter = (static_cast<std::uint8_t>(c) & 0xC0) != 0x80;
-        if (startsCharacter && characters++ == maxCharacters) {
-            break;
-        }
-        if (c == '"') {
-            out += '\'';
-        } else if (c == ';') {
-            out += ',';
-        } else if (isControl(c)) {
-            out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::string definedAlias(std::string_view line) {
@@ -126,33 +113,21 @@ std::string aliasLine(std::string_view name, std::string_view body) {
     return line;
 }
 
-std::vector<std::string> readGameFileLines(const RunState& state, std::string_view name) {
-    const auto path = pathFromUtf8(state.gameFile(name));
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        return {};
-    }
-    const auto text = readTextFile(path);
-    if (!text) {
-        throw HelperError("Konnte Datei " + state.gameFile(name) + " nicht lesen.");
-    }
-    return splitLines(*text);
-}
-
 void replaceGameFile(const RunState& state, std::string_view name,
                      const std::vector<std::string>& lines) {
+    refuseOverlongLines(state, name, lines);
     const IoResult result = replaceFile(pathFromUtf8(state.gameFile(name)), joinLinesCrLf(lines));
     if (!result) {
         throw HelperError(fileError(state, name, result.detail));
     }
 }
 
-void defineScriptAlias(const RunState& state, std::string_view name, std::string_view body) {
-    std::vector<std::string> lines = readGameFileLines(state, kScriptFileName);
-    const std::string key = lower(name);
-    std::erase_if(lines, [&](const std::string& line) { return lower(definedAlias(line)) == key; });
-    lines.push_back(aliasLine(name, body));
-    replaceGameFile(state, kScriptFileName, lines);
+void editGameFile(const RunState& state, std::string_view name,
+                  const std::function<bool(StoredLines&)>& edit) {
+    const IoResult result = editFileLines(pathFromUtf8(state.gameFile(name)), edit);
+    if (!result) {
+        throw HelperError(fileError(state, name, result.detail));
+    }
 }
 
 void appendBind(const RunState& state, std::string_view key, std::string_view command) {

@@ -2,6 +2,7 @@
 
 #include "platform/game_files.h"
 #include "platform/run_state.h"
+#include "platform/text_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -34,16 +35,12 @@ void requireCount(const Arguments& arguments, std::size_t count);
 // A decimal number from min to max, digits only.
 int parseNumber(std::string_view text, int min, int max, std::string_view what);
 // A key name for a bind: not empty, no double quote and no control character, which would end
-// the quoted key and let the rest run as commands.
+// the quoted key and let the rest run as commands, and no longer than any key name of the game.
 std::string checkedKey(std::string_view key);
 
 // Reads GameDir from the PathStore in the working directory and checks that the directory
 // exists.
 RunState readGameDir(const std::string& workingDir);
-
-// Text for inside double quotes: the game has no escape, so '"' becomes '\'', ';' becomes ',',
-// and control characters become blanks. At most maxCharacters characters are kept.
-std::string quoteSafe(std::string_view text, std::size_t maxCharacters = std::string::npos);
 
 // The name a line alias "<name>" ... defines; empty for any other line.
 std::string definedAlias(std::string_view line);
@@ -51,15 +48,16 @@ std::string definedAlias(std::string_view line);
 // alias "<name>" "<body>"
 std::string aliasLine(std::string_view name, std::string_view body);
 
-// The lines of a game file; none when it does not exist. A file that exists but cannot be
-// read stops the run, so that it is never replaced by less than it held.
-std::vector<std::string> readGameFileLines(const RunState& state, std::string_view name);
 // Replaces a game file with the lines, each ended by CR LF, through a temporary file.
 void replaceGameFile(const RunState& state, std::string_view name,
                      const std::vector<std::string>& lines);
-// Defines an alias in the generators' script file, replacing an earlier definition of the
-// same name (compared without regard to case, as the game does).
-void defineScriptAlias(const RunState& state, std::string_view name, std::string_view body);
+// Stops the run when a line is longer than the console takes.
+void refuseOverlongLines(const RunState& state, std::string_view name,
+                         const std::vector<std::string>& lines);
+// Changes a game file's stored lines under its lock (editFileLines); edit returns false to
+// leave the file as it is. The lines edit adds are to be checked with refuseOverlongLines.
+void editGameFile(const RunState& state, std::string_view name,
+                  const std::function<bool(StoredLines&)>& edit);
 // Appends an empty line and bind "<key>" "<command>" to config.cfg.
 void appendBind(const RunState& state, std::string_view key, std::string_view command);
 

@@ -9,10 +9,6 @@
 
 namespace velmorax::helpers {
 
-// The line in userconfig.cfg that makes the game run the alias file at every start.
-inline constexpr std::string_view kAliasExecLine = "exec velmalias.cfg";
-using velmorax::kUserConfigName;
-
 // The alias file: the marker line, then the commands the windows bind keys to.
 std::vector<std::string> aliasFileLines();
 

@@ -46,18 +46,6 @@ void addVolumeLevels(std::vector<std::string>& lines) {
     lines.push_back(aliasLine("velm_quiet", quietLevel(kStartLevel)));
 }
 
-std::string normalised(std::string_view line) {
-    std::string out;
-    for (const char c : line) {
-        if (c != '"') {
-            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        }
-    }
-    const auto first = out.find_first_not_of(" \t");
-    const auto last = out.find_last_not_of(" \t");
-    return first == std::string::npos ? std::string{} : out.substr(first, last - first + 1);
-}
-
 } // namespace
 
 std::vector<std::string> aliasFileLines() {
@@ -84,16 +72,17 @@ std::vector<std::string> aliasFileLines() {
 void setupProgram(const Arguments& arguments, const std::string& workingDir) {
     requireCount(arguments, 0);
     const RunState state = readGameDir(workingDir);
-    replaceGameFile(state, kAliasFileName, aliasFileLines());
-
     // The game rewrites config.cfg when it quits; userconfig.cfg runs after it at every start.
-    std::vector<std::string> lines = readGameFileLines(state, kUserConfigName);
-    const std::string wanted = normalised(kAliasExecLine);
-    if (std::none_of(lines.begin(), lines.end(),
-                     [&](const std::string& line) { return normalised(line) == wanted; })) {
+    // It is changed first: the alias file's marker, written last, tells the next start that
+    // setup is done, so a failure here has setup run again.
+    editGameFile(state, kUserConfigName, [](StoredLines& lines) {
+        if (std::any_of(lines.begin(), lines.end(), isAliasExecLine)) {
+            return false;
+        }
         lines.emplace_back(kAliasExecLine);
-        replaceGameFile(state, kUserConfigName, lines);
-    }
+        return true;
+    });
+    replaceGameFile(state, kAliasFileName, aliasFileLines());
 }
 
 } // namespace velmorax::helpers

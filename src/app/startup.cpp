@@ -2,9 +2,29 @@
 
 #include "app/messages.h"
 #include "platform/app_identity.h"
+#include "platform/game_files.h"
 #include "platform/text_file.h"
 
+#include <algorithm>
+
 namespace velmorax {
+
+namespace {
+
+// Setup adds the exec line to userconfig.cfg before it writes the alias file's marker; a
+// userconfig.cfg without it (setup stopped half-way, or the player removed it) leaves every
+// alias dead, so setup is needed again.
+bool userConfigRunsAliasFile(const RunState& state) {
+    const auto bytes = readFileBytes(pathFromUtf8(state.gameFile(kUserConfigName)));
+    if (!bytes) {
+        return false;
+    }
+    const auto lines = splitLines(*bytes);
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& line) { return isAliasExecLine(line); });
+}
+
+} // namespace
 
 StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
                          const LocateGameDir& locateGameDir) {
@@ -19,6 +39,8 @@ StartupResult runStartup(RunState& state, Prompts& prompts, Launcher& launcher,
     }
     if (*marker != kAliasMarker) {
         prompts.show(messages::kSetupNotice);
+        runSetup(state, prompts, launcher);
+    } else if (!userConfigRunsAliasFile(state)) {
         runSetup(state, prompts, launcher);
     }
     return {true, versionedCaption()};

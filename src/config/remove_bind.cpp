@@ -17,9 +17,14 @@ bool isBindOf(std::string_view command, std::string_view key) {
     return tokens.size() > 1 && equalsIgnoringCase(tokens[0], "bind") && gameKey(tokens[1]) == key;
 }
 
-// Replaces config.cfg with the new lines. The one place where the key map writes a file.
-IoResult writeConfigLines(const RunState& state, const std::vector<std::string>& lines) {
-    return replaceFile(pathFromUtf8(state.gameFile(kConfigFileName)), joinLinesCrLf(lines));
+// Takes the key's binds out of config.cfg under the file's lock, from the file as it is then;
+// the lines left alone keep their bytes. The one place where the key map writes a file.
+IoResult writeWithoutBinds(const RunState& state, std::string_view key) {
+    return editFileLines(pathFromUtf8(state.gameFile(kConfigFileName)), [&](StoredLines& lines) {
+        int removed = 0;
+        lines = linesWithoutBinds(lines, key, removed);
+        return removed > 0;
+    });
 }
 
 // The bind that wins over config.cfg's: the key's effective bind when a later file set it.
@@ -68,11 +73,11 @@ Message removeBindQuestion(std::string_view key, const ConfigModel& model) {
 RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, RunningGame& runningGame,
                              const ConfigModel& model, std::string_view key) {
     const std::string path = state.gameFile(kConfigFileName);
-    const std::optional<std::string> text = readTextFile(pathFromUtf8(path));
+    const std::optional<std::string> bytes = readFileBytes(pathFromUtf8(path));
     int removed = 0;
-    const std::vector<std::string> lines =
-        text ? linesWithoutBinds(splitLines(*text), gameKey(key), removed)
-             : std::vector<std::string>{};
+    if (bytes) {
+        linesWithoutBinds(splitLines(*bytes), gameKey(key), removed);
+    }
     if (removed == 0) {
         prompts.show(messages::noBindToRemove(key));
         return RemoveBindOutcome::NothingToRemove;
@@ -81,7 +86,7 @@ RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, RunningGam
         !mayWriteGameFiles(runningGame, prompts)) {
         return RemoveBindOutcome::Cancelled;
     }
-    if (!writeConfigLines(state, lines)) {
+    if (!writeWithoutBinds(state, gameKey(key))) {
         prompts.show(messages::writeFailedMessage(path));
         return RemoveBindOutcome::Failed;
     }

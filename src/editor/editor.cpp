@@ -4,6 +4,7 @@
 #include "platform/code_page.h"
 #include "platform/game_files.h"
 #include "platform/text_file.h"
+#include "scripts/game_text.h"
 
 namespace velmorax {
 
@@ -78,10 +79,12 @@ std::string ConfigEditor::load(EditorFile file) {
     const std::string path = m_state.gameFile(editorFileName(file));
     m_loadedFile = file;
     m_loadedBytes = readFileBytes(pathFromUtf8(path));
+    m_loadedCodePage = systemCodePage();
     if (!m_loadedBytes) {
         return {};
     }
-    return editorTextOfFile(decodeText(*m_loadedBytes));
+    m_loadedCodePage = codePageOfBytes(*m_loadedBytes);
+    return editorTextOfFile(decodeText(*m_loadedBytes, m_loadedCodePage));
 }
 
 SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editorText) {
@@ -94,6 +97,11 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
         // The caption names no file: there is nowhere to save to.
         return SaveOutcome::NotSaved;
     }
+    const std::string fileText = fileTextOfEditor(editorText);
+    if (const auto line = firstOverlongLine(splitLines(fileText))) {
+        m_prompts.show(messages::editorLineTooLong(*line + 1));
+        return SaveOutcome::NotSaved;
+    }
     const std::string path = m_state.gameFile(editorFileName(*file));
     if (changedOnDisk(*file, path) &&
         m_prompts.show(messages::kEditorChangedQuestion) != Answer::Yes) {
@@ -103,7 +111,9 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
     if (!mayWriteGameFiles(m_runningGame, m_prompts)) {
         return SaveOutcome::NotSaved;
     }
-    if (!replaceFile(pathFromUtf8(path), fileTextOfEditor(editorText))) {
+    // The file keeps the code page it was loaded in; another file is written in the system's.
+    const CodePage codePage = m_loadedFile == file ? m_loadedCodePage : systemCodePage();
+    if (!replaceFile(pathFromUtf8(path), fileText, codePage)) {
         m_prompts.show(messages::kEditorSaveFailed);
         return SaveOutcome::Failed;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/code_page.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/running_game.h"
@@ -56,11 +57,13 @@ public:
         , m_runningGame(runningGame) {}
 
     // The text to show for a file of the game directory. A missing or unreadable file shows
-    // an empty text, so that saving creates it.
+    // an empty text, so that saving creates it. A file that is not valid UTF-8 on a UTF-8
+    // system is read as Windows-1252, and saved back that way.
     std::string load(EditorFile file);
 
     // Saves the text to the file the caption names, after the player's Yes, and while the game
-    // runs after a second Yes.
+    // runs after a second Yes. A line the game would cut (over 1023 characters) is refused with
+    // a message naming it.
     SaveOutcome save(std::string_view caption, std::string_view editorText);
 
 private:
@@ -71,6 +74,7 @@ private:
     RunningGame& m_runningGame;
     std::optional<EditorFile> m_loadedFile;
     std::optional<std::string> m_loadedBytes; // nothing when the file could not be read
+    CodePage m_loadedCodePage = systemCodePage();
 };
 
 } // namespace velmorax

@@ -1,6 +1,8 @@
 #include "gamedir/path_store.h"
 
 #include "generators/helper_call.h"
+#include "platform/code_page.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace velmorax {
@@ -13,14 +15,31 @@ std::string pathStorePath(const RunState& state) {
 
 } // namespace
 
+bool isAliasExecLine(std::string_view line) {
+    std::string out;
+    for (const char c : line) {
+        if (c != '"') {
+            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+    }
+    const auto first = out.find_first_not_of(" \t");
+    const auto last = out.find_last_not_of(" \t");
+    return first != std::string::npos && out.substr(first, last - first + 1) == kAliasExecLine;
+}
+
 bool readPathStore(RunState& state) {
-    const auto field = readFirstField(pathFromUtf8(pathStorePath(state)));
-    // An empty first field names no directory; taking it would put the game's files into the
-    // working directory.
-    if (!field || field->empty()) {
+    const auto bytes = readFileBytes(pathFromUtf8(pathStorePath(state)), kMaxPathStoreBytes);
+    if (!bytes) {
         return false;
     }
-    state.gameDir = *field;
+    const std::string field = decodeText(FieldReader(*bytes).next());
+    // An empty first field names no directory; taking it would put the game's files into the
+    // working directory.
+    if (field.empty()) {
+        return false;
+    }
+    // Files of the game directory are named by GameDir followed directly by the file name.
+    state.gameDir = withTrailingSeparator(field);
     return true;
 }
 

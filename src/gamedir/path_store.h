@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/run_state.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,18 @@ inline constexpr std::string_view kPathStoreName = "velmorax.cfg";
 // version on its first line.
 inline constexpr std::string_view kAliasFileName = "velmalias.cfg";
 inline constexpr std::string_view kAliasMarker = "#18";
+// The line in userconfig.cfg (kUserConfigName) that makes the game run the alias file at every
+// start; setup adds it, and the alias file is of no use without it.
+inline constexpr std::string_view kAliasExecLine = "exec velmalias.cfg";
+// A PathStore larger than this is broken: one path is far shorter.
+inline constexpr std::uintmax_t kMaxPathStoreBytes = 64 * 1024;
 
-// Reads the game directory from the PathStore into the run state. Returns false when the
-// PathStore is missing, unreadable or holds no directory.
+// True when the line runs the alias file: kAliasExecLine, whatever the case, quotes or blanks
+// around it.
+bool isAliasExecLine(std::string_view line);
+
+// Reads the game directory from the PathStore into the run state, ending in the separator.
+// Returns false when the PathStore is missing, unreadable, too large or holds no directory.
 bool readPathStore(RunState& state);
 
 // The PathStore's one line for a game directory. A directory holding a comma or beginning with

@@ -6,7 +6,7 @@
 namespace velmorax {
 
 bool checkKeyBox(Prompts& prompts, std::string_view keyBox) {
-    return requireKey(prompts, keyBox) && refuseQuotes(prompts, {keyBox});
+    return requireKey(prompts, keyBox) && refuseBadKeys(prompts, {keyBox});
 }
 
 GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call,

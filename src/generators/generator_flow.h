@@ -33,7 +33,7 @@ struct GeneratorServices {
 };
 
 // The key check of a generator window: the key warning for "nichts", then the refusal of a
-// double quote, which would end the key inside the helper's bind line.
+// double quote, which would end the key inside the helper's bind line, and of an overlong key.
 bool checkKeyBox(Prompts& prompts, std::string_view keyBox);
 
 // What a helper saved, for the notice after it has ended well: the key, what the key does and

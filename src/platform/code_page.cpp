@@ -123,4 +123,21 @@ std::string decodeText(std::string_view bytes, CodePage codePage) {
     return out;
 }
 
+bool isValidUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t start = i;
+        // U+FFFD written out in the text is fine; one that stands for malformed bytes is not.
+        if (nextCodePoint(bytes, i) == kReplacement &&
+            bytes.substr(start, i - start) != "\xEF\xBF\xBD") {
+            return false;
+        }
+    }
+    return true;
+}
+
+CodePage codePageOfBytes(std::string_view bytes) {
+    const CodePage system = systemCodePage();
+    return system == CodePage::Utf8 && !isValidUtf8(bytes) ? CodePage::Windows1252 : system;
+}
+
 } // namespace velmorax

@@ -20,4 +20,11 @@ std::string encodeText(std::string_view utf8, CodePage codePage = systemCodePage
 // Converts text in the code page into UTF-8. Malformed UTF-8 bytes become U+FFFD.
 std::string decodeText(std::string_view bytes, CodePage codePage = systemCodePage());
 
+// True when the bytes are well-formed UTF-8.
+bool isValidUtf8(std::string_view bytes);
+
+// The code page a file's bytes were most likely written in: the system's, unless that is UTF-8
+// and the bytes are not (a file from a Windows system), which makes it Windows-1252.
+CodePage codePageOfBytes(std::string_view bytes);
+
 } // namespace velmorax

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/code_page.h"
+
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +32,10 @@ inline constexpr std::string_view kCrLf = "\r\n";
 std::filesystem::path pathFromUtf8(const std::string& utf8);
 std::string pathToUtf8(const std::filesystem::path& path);
 
-// Reads the raw bytes of a file; nothing when it cannot be opened or read.
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+// Reads the raw bytes of a file; nothing when it cannot be opened or read, or when it is larger
+// than maxBytes.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                         std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // Reads a text file in the system code page into UTF-8.
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
@@ -126,13 +133,67 @@ private:
 // opened or read, or is empty.
 std::optional<std::string> readFirstField(const std::filesystem::path& path);
 
-// Appends UTF-8 text to a file in the system code page with one write. The file is created
-// when missing. Either the whole text is added or the file is left as it was.
+// How long a writer waits for another one to finish with a file, and the detail of a failure
+// when that was not long enough.
+inline constexpr std::chrono::milliseconds kLockWait{10000};
+inline constexpr std::string_view kLockTimedOut =
+    "timed out waiting for another program to finish writing";
+
+// An exclusive lock on a file, held by every writer of it (the windows and the helper programs)
+// for each read-modify-write, replace and append. It is taken on a lock file beside the file,
+// ".<name>.lock", because a replace renames a new file over the old one; in a folder where no
+// lock file can be made, on the file itself. Released when the object goes.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Takes the lock for the file, waiting at most `wait` for another holder to let go. A
+    // timeout is a failure.
+    IoResult acquire(const std::filesystem::path& file, std::chrono::milliseconds wait = kLockWait);
+    void release();
+
+private:
+#ifdef _WIN32
+    void* m_handle = nullptr;
+#else
+    int m_fd = -1;
+#endif
+};
+
+// True for the lock file FileLock leaves beside a file.
+bool isLockFile(const std::filesystem::path& path);
+
+// The file a path names once symbolic links are followed: a replace writes the link's target and
+// keeps the link.
+std::filesystem::path resolveLinks(const std::filesystem::path& path);
+
+// Appends UTF-8 text to a file in the system code page with one write, under the file's lock.
+// The file is created when missing. Either the whole text is added or the file is left as it
+// was: a failed write takes back only its own bytes.
 IoResult appendText(const std::filesystem::path& path, std::string_view utf8);
 
-// Replaces a file with UTF-8 text in the system code page. The text goes to a temporary file
-// in the same folder, which is then renamed over the old one, so a failure never leaves half
-// a file behind.
-IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8);
+// Replaces a file with UTF-8 text in the system code page, under the file's lock. The text goes
+// to a temporary file in the same folder, which takes the old file's mode (and owner where the
+// process may set it) and is then renamed over it, so a failure never leaves half a file
+// behind. A symbolic link keeps pointing at the replaced file. In a folder where no temporary
+// file can be made, a writable file is rewritten in place, its old bytes kept to put back
+// should that fail.
+// The text is written in the given code page, the system's unless told.
+IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8,
+                     CodePage codePage = systemCodePage());
+
+// The lines of a file as stored: its bytes, in whatever code page it is written, without line
+// ends.
+using StoredLines = std::vector<std::string>;
+
+// A read-modify-write of a file's lines under its lock. Reads the lines (none when the file does
+// not exist; an unreadable file is a failure), lets edit change them and, unless it returns
+// false, replaces the file with them, each followed by CR LF. Lines that edit leaves alone keep
+// their bytes; new lines are stored text (encodeText).
+IoResult editFileLines(const std::filesystem::path& path,
+                       const std::function<bool(StoredLines&)>& edit);
 
 } // namespace velmorax

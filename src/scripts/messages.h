@@ -55,4 +55,8 @@ inline std::string savedNotice(std::string_view what, std::string_view files) {
     return text;
 }
 
+// No key name of the game is longer.
+inline const Message kKeyTooLong{"Tastennamen dürfen höchstens 32 Zeichen lang sein!",
+                                 "Ungültige Eingabe", Buttons::Ok, Icon::Warning};
+
 } // namespace velmorax::messages

@@ -16,7 +16,7 @@ std::string_view movementCommand(Movement movement) {
 
 Outcome generateMovement(const ScriptServices& services, const MovementEntries& entries) {
     Prompts& prompts = services.prompts;
-    if (!requireKey(prompts, entries.key) || !refuseQuotes(prompts, {entries.key})) {
+    if (!requireKey(prompts, entries.key) || !refuseBadKeys(prompts, {entries.key})) {
         return Outcome::Refused;
     }
     if (!confirmGenerate(prompts) || !mayWriteGameFiles(services.runningGame, prompts)) {

@@ -1,5 +1,7 @@
 #include "scripts/name_script.h"
 
+#include "scripts/game_text.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -19,11 +21,18 @@ std::string nameFileName(int number) {
 
 namespace {
 
+// A name as the game takes it: cut at 31 characters, control characters as blanks.
+std::string gameName(const std::string& name) {
+    return blankControls(firstCharacters(name, kMaxName));
+}
+
 // The name as it is echoed inside an alias body. The game splits a running alias at every
-// semicolon, so one in the name would start a command of its own; a comma reads the same.
-std::string echoedName(std::string name) {
-    std::replace(name.begin(), name.end(), ';', ',');
-    return name;
+// semicolon, so one in the name would start a command of its own; a comma reads the same. A
+// "//" would begin a comment that cuts the rest of the echo.
+std::string echoedName(const std::string& name) {
+    std::string echoed = breakComments(gameName(name));
+    std::replace(echoed.begin(), echoed.end(), ';', ',');
+    return echoed;
 }
 
 } // namespace
@@ -43,7 +52,7 @@ std::vector<std::string> nameCycleLines(const NameScriptEntries& entries) {
 }
 
 std::string nameFileLine(const std::string& name) {
-    return "name \"" + name + "\"";
+    return "name \"" + gameName(name) + "\"";
 }
 
 Outcome generateNameScript(const ScriptServices& services, const NameScriptEntries& entries) {
@@ -64,7 +73,7 @@ Outcome generateNameScript(const ScriptServices& services, const NameScriptEntri
             return Outcome::Refused;
         }
     }
-    if (!refuseQuotes(prompts, {entries.switchKey, entries.applyKey})) {
+    if (!refuseBadKeys(prompts, {entries.switchKey, entries.applyKey})) {
         return Outcome::Refused;
     }
     return writeNameScript(services, entries);

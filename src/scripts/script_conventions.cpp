@@ -1,14 +1,29 @@
 #include "scripts/script_conventions.h"
 
+#include "scripts/game_text.h"
+#include "scripts/messages.h"
+
 namespace velmorax {
 
 std::string bindLine(std::string_view key, std::string_view command) {
     std::string line = "bind \"";
     line.append(key).append("\" \"").append(command).append("\"");
-    return line;
+    return blankControls(line);
 }
 
+namespace {
+
+IoResult refuseOverlong(const std::vector<std::string>& lines) {
+    return firstOverlongLine(lines) ? IoResult::failure("line longer than the console takes")
+                                    : IoResult::success();
+}
+
+} // namespace
+
 IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines) {
+    if (IoResult fits = refuseOverlong(bindLines); !fits) {
+        return fits;
+    }
     std::string block(kCrLf);
     block += joinLinesCrLf(bindLines);
     return appendText(pathFromUtf8(state.gameFile(kConfigFileName)), block);
@@ -40,6 +55,19 @@ bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> text
     return true;
 }
 
+bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> keys) {
+    if (!refuseQuotes(prompts, keys)) {
+        return false;
+    }
+    for (const std::string_view key : keys) {
+        if (characterCount(key) > kMaxKeyName) {
+            prompts.show(messages::kKeyTooLong);
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
 bool reportIfFailed(Prompts& prompts, const IoResult& result, const std::string& path) {
@@ -60,7 +88,11 @@ bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
 bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines) {
     const std::string path = state.gameFile(name);
-    return reportIfFailed(prompts, replaceFile(pathFromUtf8(path), joinLinesCrLf(lines)), path);
+    IoResult result = refuseOverlong(lines);
+    if (result) {
+        result = replaceFile(pathFromUtf8(path), joinLinesCrLf(lines));
+    }
+    return reportIfFailed(prompts, result, path);
 }
 
 } // namespace velmorax

@@ -18,10 +18,11 @@ namespace velmorax {
 // The shared steps of every script window: bind lines, the question before generating, the
 // key check and the refusal of double quotes, which the game cannot escape.
 
-// bind "<key>" "<command>"
+// bind "<key>" "<command>", control characters turned into blanks.
 std::string bindLine(std::string_view key, std::string_view command);
 
 // Appends one empty line and the bind lines to config.cfg in the game directory, in one write.
+// A line longer than the console takes is refused and nothing is written.
 IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines);
 
 // True when a key box holds a key: anything but exactly "nichts".
@@ -38,6 +39,10 @@ bool requireKey(Prompts& prompts, std::string_view keyBox);
 // Refuses texts that hold a double quote: inside a bind or alias the quote would end the text
 // and the rest would run as commands. Returns true when none holds one.
 bool refuseQuotes(Prompts& prompts, std::initializer_list<std::string_view> texts);
+
+// Refuses key boxes that hold a double quote or are longer than any key name of the game.
+// Returns true when all are fine.
+bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> keys);
 
 // Hands a window the notice of what was saved.
 using SavedNotice = std::function<void(const std::string&)>;
@@ -73,7 +78,8 @@ Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<Key
                            std::string_view files = kConfigFileName);
 
 // Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
-// shows the write-failure message and returns false.
+// shows the write-failure message and returns false. A line longer than the console takes is
+// refused like a failed write.
 bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
 

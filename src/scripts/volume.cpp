@@ -20,7 +20,7 @@ Outcome askThenAppend(const ScriptServices& services, const Message& keyMissing,
         }
     }
     for (const KeyCommand& bind : binds) {
-        if (!refuseQuotes(prompts, {bind.key})) {
+        if (!refuseBadKeys(prompts, {bind.key})) {
             return Outcome::Refused;
         }
     }

@@ -35,7 +35,7 @@ helper Radioscript.sub 13 F6 3 2 || fail "Radioscript.sub failed"
 helper Kaufscript.sub F7 3 0 0 1 0 2 3 4 0 0 0 || fail "Kaufscript.sub failed"
 helper Anderescript.sub 6 F8 || fail "Anderescript.sub failed"
 helper Kaufscript.sub F9 0 0 0 9 0 0 3 0 0 0 0 2 1 || fail "Kaufscript.sub with 14 fields failed"
-[[ "$(cat "$GAME/velmscripts.cfg")" == "$(crlf "alias \"chat_Gru_\" \"say Hallo 'alle', quit\"")" ]] ||
+[[ "$(cat "$GAME/velmscripts.cfg")" == "$(crlf "alias \"chat_Gru_\" \"say Hallo 'alle', quit\" // Chatscript: Gru%C3%9F")" ]] ||
     fail "velmscripts.cfg: $(cat -A "$GAME/velmscripts.cfg")"
 expected=$(
     crlf 'bind "w" "+forward"' 'bind "MOUSE1" "+attack"' \
@@ -76,7 +76,8 @@ store_game_dir ""
 printf 'fps_max 100\n' >"$GAME/userconfig.cfg"
 start_app
 main=$(wait_window "Velmorax")
-wait_file_contains "$GAME/userconfig.cfg" "exec velmalias.cfg"
+# Setup writes the alias file last.
+wait_file_contains "$GAME/velmalias.cfg" "exec velmscripts.cfg"
 starts_with_marker || fail "velmalias.cfg was not written"
 [[ "$(cat "$GAME/userconfig.cfg")" == "$(crlf 'fps_max 100' 'exec velmalias.cfg')" ]] ||
     fail "userconfig.cfg: $(cat -A "$GAME/userconfig.cfg")"
@@ -96,7 +97,7 @@ wait_window_gone "Kaufscripte generieren"
 echo "the chat window starts Chatscript.sub, which defines the alias and binds it"
 generate_chat_script "$main" 'sag "hallo"; quit' 'mein skript' j >/dev/null
 wait_file_contains "$GAME/config.cfg" 'bind "j" "chat_mein_skript"'
-[[ "$(cat "$GAME/velmscripts.cfg")" == "$(crlf "alias \"chat_mein_skript\" \"say sag 'hallo', quit\"")" ]] ||
+[[ "$(cat "$GAME/velmscripts.cfg")" == "$(crlf "alias \"chat_mein_skript\" \"say sag 'hallo', quit\" // Chatscript: mein%20skript")" ]] ||
     fail "velmscripts.cfg: $(cat -A "$GAME/velmscripts.cfg")"
 app_running || fail "the program ended"
 echo "PASS"

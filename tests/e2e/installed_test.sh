@@ -47,6 +47,7 @@ start_x
 GAME="$E2E_TMP/Half-Life/cstrike"
 mkdir -p "$GAME"
 printf '#18\r\n' >"$GAME/velmalias.cfg"
+printf 'exec velmalias.cfg\r\n' >"$GAME/userconfig.cfg"
 
 echo "starts in the install folder and reads velmorax.cfg there"
 printf '%s/\r\n' "$GAME" >"$prefix/velmorax.cfg"

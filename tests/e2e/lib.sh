@@ -70,11 +70,13 @@ make_work_dir() {
     printf 'bind "w" "+forward"\r\nbind "MOUSE1" "+attack"\r\n' >"$GAME/config.cfg"
 }
 
-# Points the PathStore at the game folder and writes an alias file with the given marker.
+# Points the PathStore at the game folder and writes an alias file with the given marker, and
+# the line in userconfig.cfg that runs it, as setup leaves them.
 store_game_dir() {
     printf '%s/\r\n' "$GAME" >"$WORK/velmorax.cfg"
     if [[ -n "${1:-}" ]]; then
         printf '%s\r\nalias x y\r\n' "$1" >"$GAME/velmalias.cfg"
+        printf 'exec velmalias.cfg\r\n' >"$GAME/userconfig.cfg"
     fi
 }
 

@@ -13,6 +13,11 @@
 #include <optional>
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace velmorax::helpers {
 namespace {
 
@@ -163,7 +168,7 @@ TEST_F(GameScenario, duckingAndWalkingToggle) {
 TEST_F(GameScenario, chatKeysSayTheSanitisedTextToTheirAudience) {
     helper(chatProgram, {"1", "F7", "Hallo \"Team\"; quit", "gruss"});
     helper(chatProgram, {"2", "F8", "gg; kill", "say"});
-    helper(chatProgram, {"2", "F7", "Bis gleich", "Gruss"}); // replaces the first script
+    helper(chatProgram, {"2", "F7", "Bis gleich", "gruss"}); // replaces the first script
     auto& console = startGame();
     console.tap("F7");
     console.tap("F8");
@@ -224,6 +229,112 @@ TEST_F(GameScenario, scriptsSurviveTheGameRewritingItsConfig) {
     EXPECT_TRUE(console.held("duck"));
     EXPECT_EQ(console.commands(), (Lines{"+duck", "say hi"}));
 }
+
+// Scripts whose aliases would agree in the game each keep their own text; only the same script
+// name replaces its earlier text.
+TEST_F(GameScenario, collidingChatScriptsEachSayTheirOwnText) {
+    const std::string longName(40, 'n');
+    const struct {
+        const char* key;
+        const char* text;
+        std::string name;
+    } scripts[] = {
+        {"F1", "eins", "a b"},
+        {"F2", "zwei", "a_b"},
+        {"F3", "drei", "A_B"},
+        {"F4", "vier", ""},
+        {"F5", "fuenf", "1"},
+        {"F6", "sechs", longName},
+        {"F7", "sieben", longName + "x"},
+        {"F8", "alt", "gruss"},
+        {"F9", "neu", "gruss"},
+    };
+    for (const auto& script : scripts) {
+        helper(chatProgram, {"2", script.key, script.text, script.name});
+    }
+    auto& console = startGame();
+    for (const auto& script : scripts) {
+        console.tap(script.key);
+    }
+    EXPECT_EQ(console.commands(),
+              (Lines{"say eins", "say zwei", "say drei", "say vier", "say fuenf", "say sechs",
+                     "say sieben", "say neu", "say neu"}));
+    EXPECT_EQ(console.errors().size(), 1u); // the marker line only
+}
+
+// Text typed or pasted into the windows and the helpers' arguments runs no command of its own:
+// a line feed becomes a blank, "//" is no comment, and nothing grows past the console's line.
+TEST_F(GameScenario, typedTextRunsNoCommandOfItsOwn) {
+    helper(chatProgram, {"2", "F7", "gg // kill\nunbindall", "gg"});
+    helper(chatProgram, {"2", "F8", std::string(2000, 'x'), std::string(2000, 'y')});
+    NameScriptEntries names;
+    names.names = {"Alpha\nunbindall", "Be//ta" + std::string(40, 'b'), "Name 3", "Name 4",
+                   "Name 5"};
+    names.switchKey = "F9";
+    names.applyKey = "F10";
+    window([&](const ScriptServices& s) { return generateNameScript(s, names); });
+    window([&](const ScriptServices& s) {
+        return generateMovement(s, {"c\rquit", Movement::ToggleDuck});
+    });
+
+    auto& console = startGame();
+    console.tap("F7");
+    console.tap("F8");
+    console.tap("F9");
+    console.tap("F10");
+    console.tap("F9");
+    EXPECT_EQ(console.takeScreen(),
+              (Lines{"Moechtest du zu Alpha unbindall wechseln?",
+                     "Moechtest du zu Be/ /ta" + std::string(25, 'b') + " wechseln?"}));
+    EXPECT_EQ(console.commands(),
+              (Lines{"say gg / / kill unbindall", "say " + std::string(120, 'x'),
+                     "name \"Alpha unbindall\""}));
+    EXPECT_EQ(console.binding("c quit"), "ducking");
+    EXPECT_EQ(console.errors().size(), 1u); // the marker line only: no line was cut
+}
+
+#ifndef _WIN32
+
+// Many helper processes write into one game folder at once. Each waits for the others, so that
+// every key calls an alias that exists and says its own text. Pairs of names that would share
+// an alias make the scripts collide as well.
+TEST_F(GameScenario, helpersRunningAtOnceLoseNoScript) {
+    constexpr int kPairs = 50;
+    const std::string program = std::string(VELMORAX_HELPER_DIR) + "/Chatscript.sub";
+    std::vector<pid_t> children;
+    for (int i = 0; i < 2 * kPairs; ++i) {
+        const std::string number = std::to_string(i / 2);
+        const std::string key = "k" + std::to_string(i);
+        const std::string text = "t" + std::to_string(i);
+        const std::string name = "s" + number + (i % 2 == 0 ? " x" : "_x");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::chdir(dir.path().c_str()) == 0) {
+                ::execl(program.c_str(), program.c_str(), "2", key.c_str(), text.c_str(),
+                        name.c_str(), static_cast<char*>(nullptr));
+            }
+            ::_exit(127);
+        }
+        ASSERT_GT(child, 0);
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    auto& console = startGame();
+    for (int i = 0; i < 2 * kPairs; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        const auto command = console.binding(key);
+        ASSERT_TRUE(command.has_value()) << key;
+        EXPECT_TRUE(console.alias(*command).has_value()) << key << " calls " << *command;
+        console.tap(key);
+        EXPECT_EQ(console.takeCommands(), Lines{"say t" + std::to_string(i)}) << key;
+    }
+}
+
+#endif
 
 } // namespace
 } // namespace velmorax::helpers

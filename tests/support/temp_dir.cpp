@@ -44,4 +44,12 @@ std::string TempDir::read(const std::string& name) const {
     return bytes.str();
 }
 
+std::size_t TempDir::entryCount(const std::string& folder) const {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file(folder))) {
+        count += isLockFile(entry.path()) ? 0 : 1;
+    }
+    return count;
+}
+
 } // namespace velmorax::test

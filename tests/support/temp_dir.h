@@ -27,6 +27,9 @@ public:
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
+    // The number of entries in a folder of the directory, the writers' lock files left out.
+    std::size_t entryCount(const std::string& folder = ".") const;
+
 private:
     std::filesystem::path m_path;
 };

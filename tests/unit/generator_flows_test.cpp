@@ -3,6 +3,7 @@
 #include "generators/other_script.h"
 #include "generators/radio_script.h"
 #include "platform/paths.h"
+#include "scripts/messages.h"
 #include "scripts/script_conventions.h"
 #include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
@@ -89,6 +90,7 @@ const Message& kName = messages::kChatNameMissing;
 const Message& kText = messages::kChatTextMissing;
 const Message& kKey = messages::kKeyMissing;
 const Message& kQuote = messages::kQuoteRefused;
+const Message& kKeyTooLong = messages::kKeyTooLong;
 const Message& kAsk = messages::kConfirmGenerate;
 const Message& kCancelled = messages::kGenerationCancelled;
 const Message& kNoRadio = messages::kRadioNothingSelected;
@@ -118,7 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                  otherClick(2, "nichts"),
                  {kAsk, kCancelled},
                  Answer::No},
-        StopCase{"otherQuoteInKeyAfterQuestion", otherClick(6, "\"x"), {kAsk, kQuote}}),
+        StopCase{"otherQuoteInKeyAfterQuestion", otherClick(6, "\"x"), {kAsk, kQuote}},
+        StopCase{"chatOverlongKey",
+                 chatClick(chat("hallo", "gruss", std::string(33, 'k'))),
+                 {kKeyTooLong}},
+        StopCase{"otherOverlongKeyAfterQuestion",
+                 otherClick(6, std::string(33, 'k')),
+                 {kAsk, kKeyTooLong}}),
     [](const auto& info) { return info.param.name; });
 
 // Clicks that reach the launch: the arguments handed over and the command-line text.

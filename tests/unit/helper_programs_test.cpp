@@ -35,6 +35,9 @@ protected:
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+            if (isLockFile(entry.path())) {
+                continue;
+            }
             const auto name = entry.path().lexically_relative(dir.path()).generic_string();
             files[name] = entry.is_regular_file() ? dir.read(name) : "<dir>";
         }
@@ -181,43 +184,97 @@ TEST_F(HelperRun, setupFindsAnExecLineThePlayerWroteHimself) {
     EXPECT_EQ(game("userconfig.cfg"), "  EXEC \"velmalias.cfg\"\r\nfps_max 100\r\n");
 }
 
-TEST_F(HelperRun, setupReportsAReadOnlyUserConfig) {
+TEST_F(HelperRun, setupReportsAReadOnlyUserConfigAndWritesNoMarker) {
     writeGame("userconfig.cfg", "fps_max 100\r\n");
+    writeGame("velmalias.cfg", "#17\r\n");
     std::filesystem::permissions(dir.file("cstrike/userconfig.cfg"),
                                  std::filesystem::perms::owner_read);
     EXPECT_NE(run(setupProgram, {}), 0);
     EXPECT_NE(lastErrors.find("userconfig.cfg"), std::string::npos) << lastErrors;
     EXPECT_EQ(game("userconfig.cfg"), "fps_max 100\r\n");
+    EXPECT_EQ(game("velmalias.cfg"), "#17\r\n");
 }
 
 TEST_F(HelperRun, chatWritesItsAliasAndAppendsTheBind) {
     writeGame("config.cfg", "exec userconfig.cfg\r\n");
     ASSERT_EQ(run(chatProgram, {"1", "F5", "Hallo Team", "gruss"}), 0) << lastErrors;
-    EXPECT_EQ(game("velmscripts.cfg"), "alias \"chat_gruss\" \"say_team Hallo Team\"\r\n");
+    EXPECT_EQ(game("velmscripts.cfg"),
+              "alias \"chat_gruss\" \"say_team Hallo Team\" // Chatscript: gruss\r\n");
     EXPECT_EQ(game("config.cfg"), "exec userconfig.cfg\r\n\r\nbind \"F5\" \"chat_gruss\"\r\n");
 }
 
-TEST_F(HelperRun, chatWithTheSameNameReplacesItsDefinition) {
-    writeGame("velmscripts.cfg",
-              "alias \"chat_a\" \"say a\"\r\nalias \"chat_Gruss\" \"say old\"\r\n"
-              "// eigene Zeile\r\n");
+TEST_F(HelperRun, chatWithTheSameNameReplacesOnlyItsOwnDefinition) {
+    // The player's line and its bytes in Windows-1252 stay as they are.
+    writeGame("velmscripts.cfg", "alias \"chat_a\" \"say a\"\r\n// Gr\xFC\xDF"
+                                 "e\r\n");
+    ASSERT_EQ(run(chatProgram, {"2", "F5", "alt", "gruss"}), 0) << lastErrors;
+    ASSERT_EQ(run(chatProgram, {"2", "F6", "neu", "gruss"}), 0) << lastErrors;
+    EXPECT_EQ(game("velmscripts.cfg"), "alias \"chat_a\" \"say a\"\r\n// Gr\xFC\xDF"
+                                       "e\r\n"
+                                       "alias \"chat_gruss\" \"say neu\" // Chatscript: gruss\r\n");
+}
+
+// Scripts whose aliases would agree, as the game compares alias names, get aliases of their own;
+// only the same script name takes its own alias again.
+TEST_F(HelperRun, chatScriptsThatWouldCollideGetDistinctAliases) {
+    const std::string longA = std::string(26, 'n') + "-one";
+    const std::string longB = std::string(26, 'n') + "-two";
+    const struct {
+        const char* name;
+        std::vector<std::string> scripts; // generated in this order
+        std::vector<std::string> aliases; // the alias each one is bound to
+    } cases[] = {
+        {"blank against underscore", {"a b", "a_b"}, {"chat_a_b", "chat_a_b_2"}},
+        {"case only", {"Gruss", "gruss"}, {"chat_Gruss", "chat_gruss_2"}},
+        {"same first 31 characters",
+         {longA, longB},
+         {"chat_" + std::string(26, 'n'), "chat_" + std::string(24, 'n') + "_2"}},
+        {"automatic name before a script named 1", {"", "1"}, {"chat_1", "chat_1_2"}},
+        {"script named 1 before an automatic name", {"1", ""}, {"chat_1", "chat_2"}},
+        {"the same script again after another",
+         {"a b", "a_b", "a_b", "a b"},
+         {"chat_a_b", "chat_a_b_2", "chat_a_b_2", "chat_a_b"}},
+        {"unnamed scripts never replace each other", {"", ""}, {"chat_1", "chat_2"}},
+    };
+    for (const auto& row : cases) {
+        std::filesystem::remove(dir.file("cstrike/velmscripts.cfg"));
+        writeGame("config.cfg", "");
+        for (std::size_t i = 0; i < row.scripts.size(); ++i) {
+            ASSERT_EQ(run(chatProgram,
+                          {"2", "k" + std::to_string(i), "t" + std::to_string(i), row.scripts[i]}),
+                      0)
+                << row.name << lastErrors;
+        }
+        std::string binds;
+        for (std::size_t i = 0; i < row.aliases.size(); ++i) {
+            binds += "\r\nbind \"k" + std::to_string(i) + "\" \"" + row.aliases[i] + "\"\r\n";
+        }
+        EXPECT_EQ(game("config.cfg"), binds) << row.name;
+    }
+}
+
+TEST_F(HelperRun, anEarlierDefinitionWithoutOwnerIsKept) {
+    writeGame("velmscripts.cfg", "alias \"chat_Gruss\" \"say old\"\r\n");
     ASSERT_EQ(run(chatProgram, {"2", "F5", "neu", "gruss"}), 0) << lastErrors;
-    EXPECT_EQ(game("velmscripts.cfg"), "alias \"chat_a\" \"say a\"\r\n// eigene Zeile\r\n"
-                                       "alias \"chat_gruss\" \"say neu\"\r\n");
+    EXPECT_EQ(game("velmscripts.cfg"),
+              "alias \"chat_Gruss\" \"say old\"\r\n"
+              "alias \"chat_gruss_2\" \"say neu\" // Chatscript: gruss\r\n");
 }
 
 TEST_F(HelperRun, chatNamesAndTextsAreMadeSafe) {
     const std::string longName(40, 'n');
     ASSERT_EQ(run(chatProgram, {"2", "F5", "Hallo \"ihr\"; quit\r\nkill", "Grüße!"}), 0);
     ASSERT_EQ(run(chatProgram, {"2", "F6", std::string(130, 'x') + "ü", longName}), 0);
-    ASSERT_EQ(run(chatProgram, {"2", "F7", "eins", ""}), 0);
+    ASSERT_EQ(run(chatProgram, {"2", "F7", "eins // zwei", ""}), 0);
     ASSERT_EQ(run(chatProgram, {"2", "F8", "zwei", ""}), 0);
     EXPECT_EQ(game("velmscripts.cfg"),
-              "alias \"chat_Gr__e_\" \"say Hallo 'ihr', quit  kill\"\r\n"
+              "alias \"chat_Gr__e_\" \"say Hallo 'ihr', quit  kill\" // Chatscript: "
+              "Gr%C3%BC%C3%9Fe%21\r\n"
               "alias \"chat_" +
                   std::string(26, 'n') + "\" \"say " + std::string(120, 'x') +
-                  "\"\r\n"
-                  "alias \"chat_1\" \"say eins\"\r\nalias \"chat_2\" \"say zwei\"\r\n");
+                  "\" // Chatscript: " + longName +
+                  "\r\n"
+                  "alias \"chat_1\" \"say eins / / zwei\"\r\nalias \"chat_2\" \"say zwei\"\r\n");
 }
 
 struct BindCase {

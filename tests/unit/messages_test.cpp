@@ -89,6 +89,10 @@ const MessageRow kRows[] = {
      messages::kNameKeysMissing,
      {"Es sind noch nicht alle Tasten belegt", "Tastenbelegung fehlerhaft...", Buttons::Ok,
       Icon::Warning}},
+    {"keyTooLong",
+     messages::kKeyTooLong,
+     {"Tastennamen dürfen höchstens 32 Zeichen lang sein!", "Ungültige Eingabe", Buttons::Ok,
+      Icon::Warning}},
     {"writeFailed",
      messages::writeFailedMessage("/spiel/cstrike/config.cfg"),
      {"Konnte Datei /spiel/cstrike/config.cfg nicht schreiben!",
@@ -144,7 +148,6 @@ const MessageRow kRows[] = {
      messages::kEditorSaveFailed,
      {"Konfigurationsdatei konnte nicht gespeichert werden!", "Fehler beim Speichern", Buttons::Ok,
       Icon::Error}},
-
     {"removeBind",
      messages::removeBindQuestion("f"),
      {"Die Belegung der Taste „f“ aus config.cfg entfernen?", "Bind entfernen", Buttons::YesNo,
@@ -158,6 +161,11 @@ const MessageRow kRows[] = {
      messages::noBindToRemove("MOUSE1"),
      {"In config.cfg steht keine Belegung der Taste „MOUSE1“.", "Bind entfernen", Buttons::Ok,
       Icon::Information}},
+    {"editorLineTooLong",
+     messages::editorLineTooLong(7),
+     {"Zeile 7 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen "
+      "Befehl ausführen.\rBitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.",
+      "Zeile zu lang", Buttons::Ok, Icon::Warning}},
 };
 
 TEST(Messages, everyTextIsExactlyAsThePlayerReadsIt) {

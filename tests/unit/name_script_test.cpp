@@ -60,15 +60,20 @@ TEST_P(NameCount, eachNamePointsToTheNextAndTheLastBackToTheFirst) {
     EXPECT_EQ(game.dir.read("velmnam.cfg"), expected);
     EXPECT_FALSE(game.dir.exists("velmnam" + std::to_string(count + 1) + ".cfg"));
     // velmnam.cfg, the name files and config.cfg; no temporary file is left behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.dir.path()), {}), count + 2);
+    EXPECT_EQ(game.dir.entryCount(), count + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoToFive, NameCount, testing::Range(kMinNames, kMaxNames + 1));
 
-TEST(NameScript, namesAreWrittenUnchanged) {
-    Generated game({{" Spass ; x", "B//c", "", "", ""}, 2, "F5", "F6"});
+// Inside its quotes a name needs no change; it is cut where the game cuts it, and a pasted line
+// end becomes a blank.
+TEST(NameScript, namesAreWrittenAsTheGameTakesThem) {
+    const std::string longName = std::string(31, 'a') + "Z";
+    Generated game({{" Spass ; x", "B//c", "Zeile\nquit", longName, ""}, 4, "F5", "F6"});
     EXPECT_EQ(game.dir.read("velmnam1.cfg"), "name \" Spass ; x\"\r\n");
     EXPECT_EQ(game.dir.read("velmnam2.cfg"), "name \"B//c\"\r\n");
+    EXPECT_EQ(game.dir.read("velmnam3.cfg"), "name \"Zeile quit\"\r\n");
+    EXPECT_EQ(game.dir.read("velmnam4.cfg"), "name \"" + std::string(31, 'a') + "\"\r\n");
 }
 
 TEST(NameScript, aSecondGenerationReplacesTheFilesAndAppendsAgain) {

@@ -1,12 +1,15 @@
 #include "app/messages.h"
 #include "app/startup.h"
 #include "generators/messages.h"
+#include "helper_programs.h"
 #include "platform/app_identity.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace velmorax {
 namespace {
@@ -22,10 +25,12 @@ class Startup : public testing::Test {
 protected:
     Startup() { state.workingDir = work.dirText(); }
 
-    // A PathStore pointing at the game folder, and an alias file with the given bytes.
+    // A PathStore pointing at the game folder, an alias file with the given bytes and a
+    // userconfig.cfg that runs it.
     void prepare(const std::string& aliasBytes) {
         work.write("velmorax.cfg", game.dirText() + "\r\n");
         game.write("velmalias.cfg", aliasBytes);
+        game.write("userconfig.cfg", "exec velmalias.cfg\r\n");
     }
 
     StartupResult run() {
@@ -94,14 +99,72 @@ TEST_F(Startup, unreadableAliasFileRunsSetupSilently) {
     EXPECT_EQ(launcher.calls.size(), 1u);
 }
 
-TEST_F(Startup, pathStoreWithoutSeparatorMissesTheAliasFile) {
-    game.write("velmalias.cfg", "#18\r\n");
+TEST_F(Startup, pathStoreWithoutSeparatorGetsOne) {
+    prepare("#18\r\n");
     std::string dir = game.dirText();
     dir.pop_back();
     work.write("velmorax.cfg", dir + "\r\n");
-    EXPECT_EQ(run().caption, "Velmorax");
-    EXPECT_EQ(state.gameDir, dir);
+    EXPECT_EQ(run().caption, versionedCaption());
+    EXPECT_EQ(state.gameDir, game.dirText());
+    EXPECT_TRUE(launcher.calls.empty());
+}
+
+TEST_F(Startup, oversizedPathStoreIsBroken) {
+    std::string bytes = game.dirText() + "\r\n";
+    bytes.resize(kMaxPathStoreBytes + 1, 'x');
+    work.write("velmorax.cfg", bytes);
+    locateResult = false;
+    EXPECT_FALSE(run().showMainWindow);
+    EXPECT_EQ(locateCalls, 1);
+}
+
+// The alias file is of no use unless userconfig.cfg runs it: setup is needed, without a message.
+TEST_F(Startup, userConfigThatDoesNotRunTheAliasFileRunsSetup) {
+    const struct {
+        const char* name;
+        const char* bytes; // nullptr: no userconfig.cfg
+        bool runsAliasFile;
+    } cases[] = {
+        {"missing", nullptr, false},
+        {"other lines only", "bind x y\r\n", false},
+        {"commented out", "// exec velmalias.cfg\r\n", false},
+        {"exec line among others", "bind x y\nexec velmalias.cfg\n", true},
+        {"quoted, other case, blanks", "  EXEC \"velmalias.cfg\"\t\r\n", true},
+    };
+    for (const auto& row : cases) {
+        prepare("#18\r\n");
+        std::filesystem::remove(game.file("userconfig.cfg"));
+        if (row.bytes != nullptr) {
+            game.write("userconfig.cfg", row.bytes);
+        }
+        launcher.calls.clear();
+        EXPECT_EQ(run().caption, versionedCaption()) << row.name;
+        EXPECT_EQ(launcher.calls.size(), row.runsAliasFile ? 0u : 1u) << row.name;
+    }
+}
+
+// Setup that cannot change userconfig.cfg writes no marker, so the next start runs it again.
+TEST_F(Startup, setupStoppedByAReadOnlyUserConfigRunsAgainAtTheNextStart) {
+    work.write("velmorax.cfg", game.dirText() + "\r\n");
+    game.write("userconfig.cfg", "bind x y\r\n");
+    std::filesystem::permissions(game.file("userconfig.cfg"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    std::ostringstream errors;
+    EXPECT_NE(helpers::runHelper("Setup.sub", helpers::setupProgram, {}, work.dirText(), errors),
+              0);
+    EXPECT_NE(errors.str().find("userconfig.cfg"), std::string::npos) << errors.str();
+    EXPECT_EQ(game.read("userconfig.cfg"), "bind x y\r\n");
+    run();
     EXPECT_EQ(launcher.calls.size(), 1u);
+
+    // Once the file may be written, setup finishes and the start after it needs none.
+    std::filesystem::permissions(game.file("userconfig.cfg"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(helpers::runHelper("Setup.sub", helpers::setupProgram, {}, work.dirText(), errors),
+              0);
+    launcher.calls.clear();
+    EXPECT_EQ(run().caption, versionedCaption());
+    EXPECT_TRUE(launcher.calls.empty());
 }
 
 TEST_F(Startup, pathStoreIsReadUpToTheFirstComma) {

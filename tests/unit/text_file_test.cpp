@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <random>
+#include <thread>
 
 namespace velmorax {
 namespace {
@@ -156,7 +157,7 @@ TEST(ReplaceFile, replacesWholeAndLeavesNoTemporaryFile) {
     dir.write("v.cfg", "old content that is longer");
     ASSERT_TRUE(replaceFile(dir.file("v.cfg"), "new\r\n"));
     EXPECT_EQ(dir.read("v.cfg"), "new\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(dir.entryCount(), 1);
 }
 
 TEST(ReplaceFile, keepsAReadOnlyFileAsItWas) {
@@ -165,12 +166,29 @@ TEST(ReplaceFile, keepsAReadOnlyFileAsItWas) {
     std::filesystem::permissions(dir.file("v.cfg"), std::filesystem::perms::owner_read);
     EXPECT_FALSE(replaceFile(dir.file("v.cfg"), "new"));
     EXPECT_EQ(dir.read("v.cfg"), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(dir.entryCount(), 1);
 }
 
 TEST(ReplaceFile, failsIntoAFolderThatDoesNotExist) {
     TempDir dir;
     EXPECT_FALSE(replaceFile(dir.file("gone/v.cfg"), "x"));
+}
+
+TEST(FileLock, aLockHeldTooLongIsAFailureNotASkip) {
+    TempDir dir;
+    dir.write("config.cfg", "old");
+    FileLock holder;
+    ASSERT_TRUE(holder.acquire(dir.file("config.cfg")));
+    std::thread([&] {
+        FileLock waiter;
+        const IoResult result =
+            waiter.acquire(dir.file("config.cfg"), std::chrono::milliseconds(50));
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.detail.find("timed out"), std::string::npos) << result.detail;
+    }).join();
+    holder.release();
+    FileLock after;
+    EXPECT_TRUE(after.acquire(dir.file("config.cfg"), std::chrono::milliseconds(50)));
 }
 
 struct CodePageCase {
