@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(velmorax::classifyKeyName(key) != velmorax::KeyNameKind::Unknown);
         FUZZ_CHECK(ran(model, bind.place.file) && bind.place.line > 0);
         for (const velmorax::BindRecord& earlier : bind.overridden) {
-            FUZZ_CHECK(earlier.place.order < bind.place.order);
+            FUZZ_CHECK(earlier.place.order <= bind.place.order); // one line may bind twice
         }
     }
     for (const auto& [name, alias] : model.aliases) {
