@@ -10,6 +10,7 @@
 #include "platform/run_state.h"
 #include "platform/running_game.h"
 #include "platform/text_file.h"
+#include "ui/desktop_look.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmorax"));
+    // Qt's own texts (context menus, shortcut names) in the program's language.
+    velmorax::installQtTranslation(QStringLiteral("de"));
+    velmorax::applyDesktopLook();
 
     velmorax::RunState state;
     state.workingDir = velmorax::withTrailingSeparator(

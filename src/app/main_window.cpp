@@ -13,6 +13,7 @@
 #include "scripts/name_script_window.h"
 #include "ui/button_roles.h"
 #include "ui/qt_text.h"
+#include "ui/window_parts.h"
 #include "ui/window_style.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmorax {
 
@@ -28,7 +32,6 @@ namespace {
 constexpr int kButtonWidth = twips(1800);
 constexpr int kButtonHeight = twips(540);
 constexpr int kOuterWidth = twips(2040);
-constexpr int kButtonCount = 8;
 
 // The menu "Extras", made the first time a tool asks for it.
 QMenu* extrasMenu(QMenuBar& menuBar) {
@@ -48,11 +51,13 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     , m_windows({state, prompts, launcher, keyCapture, runningGame, m_windows}, this) {
     setObjectName(QStringLiteral("start"));
     setWindowTitle(toQString(kAppTitle));
-    // The captions have to fit the narrow column, as they did in the small system font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
     applyWindowFrame(*this, {.closeButton = false, .inTaskbar = true});
+    // A column of buttons below the menu bar; it grows with the captions and the font, and is
+    // never smaller than the window's original size.
+    m_column = new QVBoxLayout(this);
+    const int side = (kOuterWidth - kButtonWidth) / 2;
+    m_column->setContentsMargins(side, 0, side, side);
+    m_column->setSpacing(0);
 
     auto* menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
@@ -64,8 +69,7 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     keyMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(keyMap, &QAction::triggered, this, [this] { m_windows.show<KeyMapWindow>(); });
     addAction(keyMap); // Ctrl+K works while the menu is closed
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, kOuterWidth, menuHeight);
+    m_column->setMenuBar(menuBar);
 
     addWindowButton<ChatScriptWindow>("chat", QStringLiteral("Chatscripte"),
                                       QStringLiteral("Generieren von Chatscripten"));
@@ -91,21 +95,44 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
         addButton("ende", QStringLiteral("Ende"), QStringLiteral("Programm vollständig beenden"));
     connect(end, &QPushButton::clicked, this, &MainWindow::endRun);
     ButtonRoles::install(*this, buy, end);
+    // Enter acts on the focused button; the focus starts on the default one, so Enter opens
+    // Kaufscripte until the player moves the focus.
+    buy->setFocus();
 
-    const int left = (kOuterWidth - kButtonWidth) / 2;
-    const auto buttons = findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setGeometry(left, menuHeight + i * kButtonHeight, kButtonWidth, kButtonHeight);
-    }
-    setFixedSize(kOuterWidth, menuHeight + kButtonCount * kButtonHeight + twips(60));
+    fixSize();
     move(twips(45), twips(615));
+}
+
+void MainWindow::fixSize() {
+    // A fixed single border: the size the captions, the font and the title need.
+    m_column->invalidate();
+    QSize size = m_column->totalSizeHint().expandedTo(m_column->totalMinimumSize());
+    size.setWidth(std::max(size.width(), captionWidth(*this)));
+    setFixedSize(size);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (m_column != nullptr &&
+        (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange ||
+         event->type() == QEvent::StyleChange)) {
+        fixSize();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // The menu bar and the buttons know their sizes for certain once they are polished.
+    fixSize();
+    QWidget::showEvent(event);
 }
 
 QPushButton* MainWindow::addButton(const char* name, const QString& caption,
                                    const QString& tooltip) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(tooltip);
+    QPushButton* button = makeButton(this, name, caption, tooltip);
+    button->setMinimumSize(kButtonWidth, kButtonHeight);
+    // The buttons stand edge to edge, as in the original column, without overlapping.
+    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    m_column->addWidget(button);
     return button;
 }
 

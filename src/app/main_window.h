@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace velmorax {
 
@@ -19,6 +20,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPushButton* addButton(const char* name, const QString& caption, const QString& tooltip);
@@ -26,9 +29,11 @@ private:
     template <class Window>
     QPushButton* addWindowButton(const char* name, const QString& caption, const QString& tooltip);
     void endRun();
+    void fixSize();
 
     Prompts& m_prompts;
     WindowSet m_windows;
+    QVBoxLayout* m_column = nullptr;
 };
 
 } // namespace velmorax

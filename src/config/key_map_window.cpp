@@ -29,7 +29,6 @@ namespace velmorax {
 
 namespace {
 
-constexpr int kPanelWidth = 230;
 // Several files change at once when a script is written; one reload covers them.
 constexpr int kReloadDelayMs = 150;
 
@@ -70,7 +69,6 @@ KeyMapWindow::KeyMapWindow(WindowServices& services, QWidget* parent)
     tools->addWidget(save);
     tools->addWidget(print);
 
-    m_panel->setFixedWidth(kPanelWidth);
     auto* picture = new QHBoxLayout;
     picture->addWidget(m_keyboard, 1);
     picture->addWidget(m_panel);

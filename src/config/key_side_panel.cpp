@@ -5,11 +5,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmorax {
 
 namespace {
+
+constexpr int kPanelWidth = 230;
 
 struct ScriptChoice {
     ScriptWindowKind kind;
@@ -79,10 +84,25 @@ KeySidePanel::KeySidePanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 0, 0, 0);
     layout->addWidget(m_title);
-    layout->addWidget(m_details, 1);
+    // Long alias chains and lists of overridden binds scroll rather than push the actions away.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("detailsBereich"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(m_details);
+    layout->addWidget(scroll, 1);
     layout->addWidget(m_remove);
     layout->addWidget(m_script);
     showKey(nullptr);
+    // As wide as the longest title needs, and never narrower than the picture leaves it.
+    const QFontMetrics titleMetrics(big);
+    int titleWidth = 0;
+    for (const QString& title :
+         {QStringLiteral("Keine Taste gewählt"), QStringLiteral("Taste MWHEELDOWN")}) {
+        titleWidth = std::max(titleWidth, titleMetrics.horizontalAdvance(title));
+    }
+    setFixedWidth(std::max(kPanelWidth, titleWidth + layout->contentsMargins().left() + 8));
 }
 
 void KeySidePanel::showKey(const KeyInfo* info) {

@@ -63,18 +63,6 @@ std::string fileTextOfEditor(std::string_view editorText) {
     return text;
 }
 
-TwipSize editorTextBoxSize(TwipSize outer, TwipSize current) {
-    constexpr int kWidthMargin = 140;
-    constexpr int kHeightMargin = 700;
-    if (outer.height - kHeightMargin > 0) {
-        current.height = outer.height - kHeightMargin;
-    }
-    if (outer.width - kWidthMargin > 0) {
-        current.width = outer.width - kWidthMargin;
-    }
-    return current;
-}
-
 std::string ConfigEditor::load(EditorFile file) {
     const std::string path = m_state.gameFile(editorFileName(file));
     m_loadedFile = file;

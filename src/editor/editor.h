@@ -36,17 +36,6 @@ enum class SaveOutcome {
     Failed,   // the file could not be written and is as it was
 };
 
-// A window's outer size and its text box's size, in twips.
-struct TwipSize {
-    int width = 0;
-    int height = 0;
-    bool operator==(const TwipSize&) const = default;
-};
-
-// The text box fills the window less a margin; a dimension that would not stay positive keeps
-// its last size.
-TwipSize editorTextBoxSize(TwipSize outer, TwipSize current);
-
 // The editor's load and save rules. Remembers what the shown file held on disk when it was
 // loaded, so that a save notices changes made meanwhile (binds appended by a script window).
 class ConfigEditor {

@@ -8,11 +8,13 @@
 #include "ui/window_style.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace velmorax {
 
@@ -89,9 +91,17 @@ EditorWindow::EditorWindow(WindowServices& services, QWidget* parent)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setAcceptDrops(true);
     m_text->installEventFilter(this);
-    m_text->move(0, m_menuBar->sizeHint().height());
+    m_text->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_text, &QWidget::customContextMenuRequested, this, &EditorWindow::showTextMenu);
 
-    resize(twips(7095), twips(4935));
+    // The text box fills the window below the menu bar.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_text);
+    setMinimumSize(twips(7095), twips(4935));
+    resize(minimumSize());
     centreOnScreen(*this);
     loadFile(EditorFile::Autoexec);
 }
@@ -146,24 +156,23 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void EditorWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layoutTextBox();
-}
-
-void EditorWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    layoutTextBox();
-}
-
-void EditorWindow::layoutTextBox() {
-    m_menuBar->setGeometry(0, 0, width(), m_menuBar->sizeHint().height());
-    // The rule works on the outer size, frame included where the window system has one.
-    const QSize outer = frameGeometry().size();
-    const TwipSize box =
-        editorTextBoxSize({pixelsToTwips(outer.width()), pixelsToTwips(outer.height())},
-                          {pixelsToTwips(m_text->width()), pixelsToTwips(m_text->height())});
-    m_text->resize(twips(box.width), twips(box.height));
+void EditorWindow::showTextMenu(const QPoint& position) {
+    QMenu* menu = m_text->createStandardContextMenu(position);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's shortcuts come first in the text box (Ctrl+C loads config.cfg), so an entry
+    // must not name a shortcut that does something else. The entry itself still works.
+    for (QAction* entry : menu->actions()) {
+        const QString shortcut = entry->text().section(QLatin1Char('\t'), 1);
+        if (shortcut.isEmpty()) {
+            continue;
+        }
+        for (const QAction* action : actions()) {
+            if (action->shortcut().toString(QKeySequence::NativeText) == shortcut) {
+                entry->setText(entry->text().section(QLatin1Char('\t'), 0, 0));
+            }
+        }
+    }
+    menu->popup(m_text->viewport()->mapToGlobal(position));
 }
 
 } // namespace velmorax

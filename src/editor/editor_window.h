@@ -27,14 +27,13 @@ public:
     void insertKey();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut);
-    void layoutTextBox();
+    // The text box's own context menu, without the shortcuts the window uses for itself.
+    void showTextMenu(const QPoint& position);
 
     KeyCapture& m_keyCapture;
     ConfigEditor m_editor;

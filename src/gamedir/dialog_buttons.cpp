@@ -11,7 +11,6 @@ DialogButtons makeDialogButtons(QWidget* dialog) {
     buttons.ok->setObjectName(QStringLiteral("OK"));
     buttons.ok->setDefault(true);
     buttons.cancel->setObjectName(QStringLiteral("Abbruch"));
-    buttons.cancel->setAutoDefault(false);
     buttons.row->addWidget(buttons.ok);
     buttons.row->addStretch();
     buttons.row->addWidget(buttons.cancel);

@@ -78,6 +78,13 @@ DirectoryWindow::DirectoryWindow(RunState& state, DriveList& driveList, QWidget*
     m_files = new QListWidget(frame);
     m_files->setObjectName(QStringLiteral("File"));
 
+    // Only the frame's caption is bold; the lists inside it are not.
+    QFont plain = font();
+    plain.setBold(false);
+    for (QWidget* list : std::initializer_list<QWidget*>{m_driveBox, m_folderTree, m_files}) {
+        list->setFont(plain);
+    }
+
     auto* lists = new QGridLayout(frame);
     lists->addWidget(m_driveBox, 0, 0);
     lists->addWidget(m_folderTree, 1, 0);
@@ -90,7 +97,8 @@ DirectoryWindow::DirectoryWindow(RunState& state, DriveList& driveList, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons.row);
-    resize(twips(7200), twips(4800));
+    setMinimumSize(twips(7200), twips(4800));
+    resize(minimumSize());
 
     connect(m_driveBox, &QComboBox::activated, this, &DirectoryWindow::showDrive);
     connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -100,11 +108,20 @@ DirectoryWindow::DirectoryWindow(RunState& state, DriveList& driveList, QWidget*
     connect(m_ok, &QPushButton::clicked, this, &DirectoryWindow::acceptSelection);
     connect(m_cancel, &QPushButton::clicked, this, &DirectoryWindow::cancel);
 
-    // The lists open on the working directory and its drive.
+    // The lists open on the working directory and its drive, selected and in view. The
+    // folders load in the background, and each one loaded on the way may move the start's
+    // row, until the player picks another folder.
     const QString start = QDir::toNativeSeparators(QDir::currentPath());
     m_driveBox->setCurrentIndex(driveOf(m_drives, start));
     m_folderTree->setCurrentIndex(m_folders->index(QDir::fromNativeSeparators(start)));
-    m_folderTree->scrollTo(m_folderTree->currentIndex());
+    const auto showStart = [this] {
+        m_folderTree->scrollTo(m_folderTree->currentIndex(), QAbstractItemView::PositionAtCenter);
+    };
+    showStart();
+    const QMetaObject::Connection follow =
+        connect(m_folders, &QFileSystemModel::directoryLoaded, this, showStart);
+    connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [follow] { disconnect(follow); });
 }
 
 void DirectoryWindow::showDrive(int index) {

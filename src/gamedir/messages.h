@@ -8,14 +8,29 @@
 // import them.
 namespace velmorax::messages {
 
-// The install path that was found, offered to the player.
+// Where the install path was looked for: the registry on Windows, Steam's libraries elsewhere.
+#ifdef _WIN32
+#define VELMORAX_INSTALL_SOURCE "in der Registry"
+#else
+#define VELMORAX_INSTALL_SOURCE "in den Steam-Bibliotheken"
+#endif
+
+// The install path that was found, offered to the player. Windows names the version even when
+// the registry holds none; elsewhere, where no version is known, the title says what was found
+// instead of breaking off.
 inline Message installPathQuestion(const std::string& gameDir, const std::string& version) {
-    return {"Ist der Counterstrike-Installationspfad richtig?\r" + gameDir + "\r",
-            "Half-Life-Version: " + version, Buttons::YesNo, Icon::Question};
+    std::string title = "Half-Life-Version: " + version;
+#ifndef _WIN32
+    if (version.empty()) {
+        title = "Half-Life gefunden";
+    }
+#endif
+    return {"Ist der Counterstrike-Installationspfad richtig?\r" + gameDir + "\r", title,
+            Buttons::YesNo, Icon::Question};
 }
 
 inline const Message kSearchQuestion{
-    "Konnte das Installationsverzeichnis nicht in der Registry finden\r"
+    "Konnte das Installationsverzeichnis nicht " VELMORAX_INSTALL_SOURCE " finden\r"
     "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
     "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
     "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",
@@ -34,5 +49,7 @@ inline const Message kNoDirectory{
 inline const Message kSearchStarts{
     "Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!", "", Buttons::Ok,
     Icon::None};
+
+#undef VELMORAX_INSTALL_SOURCE
 
 } // namespace velmorax::messages

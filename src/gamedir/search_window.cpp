@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace velmorax {
 
@@ -33,7 +34,6 @@ SearchWindow::SearchWindow(RunState& state, Prompts& prompts, DriveList& driveLi
 
     auto* heading = new QLabel(QStringLiteral("Suche jetzt auf folgender Festplatte"), this);
     heading->setObjectName(QStringLiteral("Label1"));
-    heading->setGeometry(twips(120), twips(120), twips(4200), twips(255));
 
     m_driveBox = new QComboBox(this);
     m_driveBox->setObjectName(QStringLiteral("Drive"));
@@ -41,17 +41,27 @@ SearchWindow::SearchWindow(RunState& state, Prompts& prompts, DriveList& driveLi
         m_driveBox->addItem(toQString(drive.root));
     }
     m_driveBox->setEnabled(false);
-    m_driveBox->setGeometry(twips(120), twips(480), twips(4200), twips(315));
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("fortschritt"));
     m_progress->setRange(0, WalkControl::kProgressWrap);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
-    m_progress->setGeometry(twips(120), twips(960), twips(4200), twips(300));
+    m_progress->setMinimumWidth(twips(4200));
+
+    auto* layout = new QVBoxLayout(this);
+    const int margin = twips(120);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(heading);
+    layout->addWidget(m_driveBox);
+    layout->addSpacing(margin);
+    layout->addWidget(m_progress);
 
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(twips(4440), twips(1440));
+    // A fixed size: the original one, or what the texts, the font and the caption need.
+    setFixedSize(layout->sizeHint()
+                     .expandedTo({twips(4440), twips(1440)})
+                     .expandedTo({captionWidth(*this), 0}));
     centreOnScreen(*this);
 
     m_poll = new QTimer(this);

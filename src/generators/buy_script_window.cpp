@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace velmorax {
@@ -81,9 +82,11 @@ void addRow(QGroupBox& frame, QWidget* widget) {
 
 BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
     : GeneratorWindow(services, parent, "kaufscripte", QStringLiteral("Kaufscripte generieren")) {
-    QGroupBox* weapons = makeFrame(this, "gewehre", QStringLiteral("Primäre Waffen"));
-    QGroupBox* pistols = makeFrame(this, "pistolen", QStringLiteral("Pistolen"));
-    QGroupBox* equipment = makeFrame(this, "equip", QStringLiteral("Equipment"));
+    // The frames scroll where the screen is too small for them.
+    auto* choices = new QWidget;
+    QGroupBox* weapons = makeFrame(choices, "gewehre", QStringLiteral("Primäre Waffen"));
+    QGroupBox* pistols = makeFrame(choices, "pistolen", QStringLiteral("Pistolen"));
+    QGroupBox* equipment = makeFrame(choices, "equip", QStringLiteral("Equipment"));
 
     for (const BuyControl& control : kBuyControls) {
         QGroupBox* frame = control.frame == BuyFrame::Weapons   ? weapons
@@ -136,7 +139,7 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
     }
 
     m_bothTeams =
-        new QCheckBox(QStringLiteral("Auch das Gegenstück des anderen Teams kaufen"), this);
+        new QCheckBox(QStringLiteral("Auch das Gegenstück des anderen Teams kaufen"), choices);
     m_bothTeams->setObjectName(QStringLiteral("beideteams"));
     connect(m_bothTeams, &QCheckBox::toggled, this, &BuyScriptWindow::showTotal);
 
@@ -145,12 +148,16 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
     rightColumn->addWidget(equipment, 1);
     rightColumn->addWidget(m_bothTeams);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(weapons, 0, 0);
-    grid->addLayout(rightColumn, 0, 1);
-    grid->addLayout(totalRow(), 1, 0, 1, 2);
-    grid->addLayout(keyRow(false), 2, 0, 1, 2);
-    grid->addLayout(buttonRow(), 3, 0, 1, 2);
+    auto* frames = new QGridLayout(choices);
+    frames->setContentsMargins(0, 0, 0, 0);
+    frames->addWidget(weapons, 0, 0);
+    frames->addLayout(rightColumn, 0, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeScrollingPane(this, choices), 1);
+    layout->addLayout(totalRow());
+    layout->addLayout(keyRow(false));
+    layout->addLayout(buttonRow());
     showTotal();
 }
 

@@ -4,7 +4,6 @@
 #include "scripts/volume_window.h"
 #include "ui/key_box.h"
 #include "ui/qt_text.h"
-#include "ui/window_style.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,8 +33,6 @@ OtherScriptWindow::OtherScriptWindow(WindowServices& services, QWidget* parent)
     m_options.front()->setChecked(true);
     layout->addLayout(keyRow(true));
     layout->addLayout(buttonRow());
-    // Wide enough for the caption in the title bar.
-    setMinimumWidth(twips(4800));
 }
 
 GeneratorOutcome OtherScriptWindow::generate(const GeneratorServices& services) {

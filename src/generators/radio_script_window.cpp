@@ -4,7 +4,6 @@
 #include "ui/key_box.h"
 #include "ui/qt_text.h"
 #include "ui/window_parts.h"
-#include "ui/window_style.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,8 +30,6 @@ RadioScriptWindow::RadioScriptWindow(WindowServices& services, QWidget* parent)
     layout->addWidget(m_messages);
     layout->addLayout(keyRow(true));
     layout->addLayout(buttonRow());
-    // Wide enough for the caption in the title bar.
-    setMinimumWidth(twips(4800));
 }
 
 GeneratorOutcome RadioScriptWindow::generate(const GeneratorServices& services) {

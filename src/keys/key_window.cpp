@@ -14,6 +14,7 @@ namespace velmorax {
 namespace {
 
 constexpr int kWidth = twips(6495) - 6; // the outer width less the frame
+constexpr int kMargin = 6;              // around the text, at every side
 
 } // namespace
 
@@ -35,10 +36,12 @@ KeyWindow::KeyWindow(RunState& state, Prompts& prompts, QWidget* parent)
     label->setFont(font);
     label->setWordWrap(true);
     label->setCursor(Qt::CrossCursor);
-    // Disabled, the label takes no clicks of its own: they reach the window.
-    label->setEnabled(false);
-    const int height = std::max(twips(720) - 28, label->heightForWidth(kWidth - 8) + 4);
-    label->setGeometry(4, 2, kWidth - 8, height - 4);
+    // Inert but readable: clicks go through the label to the window, which takes them as the
+    // player's mouse button.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int textHeight = label->heightForWidth(kWidth - 2 * kMargin);
+    const int height = std::max(twips(720) - 28, textHeight + 2 * kMargin);
+    label->setGeometry(kMargin, kMargin, kWidth - 2 * kMargin, height - 2 * kMargin);
     setFixedSize(kWidth, height);
     centreOnScreen(*this);
 

@@ -63,6 +63,20 @@ NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
     m_notice = new SavedNoticeLabel(this);
     layout->addWidget(m_notice, kMaxNames + 2, 0, 1, 2);
 
+    // Tab follows the rows as they read. The options are one group, so they stand together
+    // after the second name: Tab from the option just chosen leads on to the names it enabled.
+    QList<QWidget*> order{m_names[0], m_names[1]};
+    for (int k = kMinNames; k <= kMaxNames; ++k) {
+        order << m_options[k - 1];
+    }
+    for (int k = kMinNames + 1; k <= kMaxNames; ++k) {
+        order << m_names[k - 1];
+    }
+    order << m_switchKey << switchButton << m_applyKey << applyButton << ok << cancel;
+    for (int i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
     connectKeyButton(*switchButton, *m_switchKey, services.keyCapture);
     connectKeyButton(*applyButton, *m_applyKey, services.keyCapture);
     connect(ok, &QPushButton::clicked, this, &NameScriptWindow::generate);

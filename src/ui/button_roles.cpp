@@ -1,7 +1,9 @@
 #include "ui/button_roles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -20,8 +22,19 @@ ButtonRoles::ButtonRoles(QWidget& window, QAbstractButton* defaultButton,
     , m_cancel(cancelButton) {
     if (auto* push = qobject_cast<QPushButton*>(defaultButton)) {
         push->setDefault(true);
+        // As in a dialog, a focused button shows the default look while it has the focus,
+        // since Enter acts on it; the default button takes the look back when the focus moves
+        // on to a control that is not a button.
+        const QPointer<QPushButton> button(push);
+        connect(qApp, &QApplication::focusChanged, this, [this, button](QWidget*, QWidget* now) {
+            if (!button.isNull() && now != nullptr && m_window.isAncestorOf(now)) {
+                button->setDefault(now == button || qobject_cast<QPushButton*>(now) == nullptr);
+            }
+        });
     }
     // Key events that a control ignores travel up to the window; the filter sees them there.
+    // A focused push button takes Enter itself (it is an auto-default button), so Enter
+    // reaches the filter only from the other controls.
     window.installEventFilter(this);
 }
 

@@ -6,14 +6,38 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace velmorax {
+
+namespace {
+
+// QScrollArea caps its size hint at a few dozen lines; this one asks for all of its content, so
+// that the window shows everything where the screen has room, and it may shrink to a few lines.
+class ScrollingPane final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override {
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+
+    QSize minimumSizeHint() const override {
+        const int scrollBar = verticalScrollBar()->sizeHint().width();
+        return {widget()->minimumSizeHint().width() + scrollBar + 2 * frameWidth(),
+                4 * fontMetrics().height()};
+    }
+};
+
+} // namespace
 
 void setUpScriptWindow(QWidget& window, const char* name, const QString& caption) {
     window.setObjectName(QLatin1String(name));
     window.setAttribute(Qt::WA_DeleteOnClose);
     applyWindowFrame(window, {});
     window.setWindowTitle(caption);
+    keepCaptionWhole(window);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
@@ -21,8 +45,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tooltip);
-    // Enter presses a button only where a window gives it the default role.
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as in a dialog. Enter elsewhere in the
+    // window reaches the window's default button, where it has one (ButtonRoles).
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -30,6 +55,18 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     return label;
+}
+
+QScrollArea* makeScrollingPane(QWidget* parent, QWidget* content) {
+    auto* pane = new ScrollingPane(parent);
+    pane->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: the focus goes straight to the controls, and the area
+    // scrolls to the one that takes it.
+    pane->setFocusPolicy(Qt::NoFocus);
+    pane->setWidgetResizable(true);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setWidget(content);
+    return pane;
 }
 
 QLineEdit* makeExplainedKeyBox(QWidget* parent, const char* name) {

@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace velmorax {
@@ -19,6 +20,11 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
                         const QString& tooltip = {});
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
+
+// Puts a window's content into a frameless area that asks for the content's full size and
+// scrolls it vertically when the screen is too small for that. It is never narrower than the
+// content.
+QScrollArea* makeScrollingPane(QWidget* parent, QWidget* content);
 
 // A key box with the tooltip "aktuell gewählte Taste".
 QLineEdit* makeExplainedKeyBox(QWidget* parent, const char* name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window_style.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -34,11 +36,16 @@ public:
         , m_owner(owner) {}
 
     // Shows the window of the given class, creating it when none is open. The class is
-    // constructed as Window(WindowServices&, QWidget* parent).
+    // constructed as Window(WindowServices&, QWidget* parent). A new window takes the size it
+    // needs within the screen and opens beside the owner, unless it placed itself.
     template <class Window> Window* show() {
         QPointer<QWidget>& slot = m_windows[std::type_index(typeid(Window))];
         if (slot.isNull()) {
             slot = new Window(m_services, m_owner);
+            fitOnScreen(*slot);
+            if (m_owner != nullptr && !slot->testAttribute(Qt::WA_Moved)) {
+                placeBeside(*slot, *m_owner);
+            }
         }
         slot->show();
         slot->raise();

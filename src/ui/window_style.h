@@ -32,4 +32,19 @@ void applyWindowFrame(QWidget& window, const WindowFrame& frame);
 // Moves a window to the centre of its screen.
 void centreOnScreen(QWidget& window);
 
+// Gives a window its preferred size as far as its screen allows; content that does not fit
+// then scrolls. Never below the window's minimum size.
+void fitOnScreen(QWidget& window);
+
+// Moves a window next to another one (right of it, else left of it), within the screen.
+void placeBeside(QWidget& window, const QWidget& anchor);
+
+// The width a window's caption takes in a title bar, the icon and the title bar's buttons
+// included (an estimate: the window manager draws the title bar).
+int captionWidth(const QWidget& window);
+
+// Keeps a window at least as wide as its caption needs in the title bar, also when the caption
+// changes later.
+void keepCaptionWhole(QWidget& window);
+
 } // namespace velmorax

@@ -47,7 +47,7 @@ first_run_takes() {
 }
 
 echo "Steam library: the path is offered, Enter confirms it"
-first_run_takes "Half-Life-Version: " "$game"
+first_run_takes "Half-Life gefunden" "$game"
 
 echo "Steam as a Flatpak only: its game is offered and stored"
 export HOME="$E2E_TMP/flatpak home"
@@ -56,7 +56,7 @@ mkdir -p "$flatpak/steamapps/common/Half-Life/cstrike"
 printf '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"%s"\n\t}\n}\n' "$flatpak" \
     >"$flatpak/steamapps/libraryfolders.vdf"
 flatpak_game="$flatpak/steamapps/common/Half-Life/cstrike/"
-first_run_takes "Half-Life-Version: " "$flatpak_game"
+first_run_takes "Half-Life gefunden" "$flatpak_game"
 
 echo "Steam and the Flatpak each with the game: the one played last is picked with Enter"
 mkdir -p "$HOME/.local/share/Steam/steamapps/common/Half-Life/cstrike"

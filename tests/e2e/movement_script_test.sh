@@ -12,8 +12,8 @@ start_app
 main=$(wait_window "Velmorax V$VELMORAX_VERSION")
 
 echo "bewegen opens the movement window"
-# The fifth button of the column; the focus starts on the first.
-send_keys "$main" Tab Tab Tab Tab space
+# The fifth button of the column; the focus starts on the third, the default Kaufscripte.
+send_keys "$main" Tab Tab space
 movement=$(wait_window "Bewegungsscripts")
 
 echo "toggle duck, then Taste fangen and the key F"
@@ -24,7 +24,8 @@ send_keys "$keys" f
 wait_window_gone "Tasteneingabe"
 
 echo "OK and Ja append the bind"
-send_keys "$movement" Return
+# The focus is back on Taste fangen, where Enter would capture again; Tab leads to OK.
+send_keys "$movement" Tab Return
 box=$(wait_window "Skript fertigstellen\\?")
 send_keys "$box" Return
 wait_file_contains "$GAME/config.cfg" 'bind "f" "ducking"'

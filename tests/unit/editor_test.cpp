@@ -220,26 +220,5 @@ TEST_F(ConfigEditorTest, fileDeletedSinceLoadIsSavedWithoutTheQuestion) {
     EXPECT_EQ(game.read("config.cfg"), "echo\r\n");
 }
 
-struct BoxCase {
-    const char* name;
-    TwipSize outer;
-    TwipSize before;
-    TwipSize after;
-};
-
-class TextBoxSize : public testing::TestWithParam<BoxCase> {};
-
-TEST_P(TextBoxSize, followsTheWindowWhileTheMarginFits) {
-    EXPECT_EQ(editorTextBoxSize(GetParam().outer, GetParam().before), GetParam().after);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Editor, TextBoxSize,
-    testing::Values(BoxCase{"designSize", {7095, 4935}, {0, 0}, {6955, 4235}},
-                    BoxCase{"heightAtMarginKept", {3000, 700}, {100, 200}, {2860, 200}},
-                    BoxCase{"widthAtMarginKept", {140, 3000}, {100, 200}, {100, 2300}},
-                    BoxCase{"justAboveMargins", {141, 701}, {100, 200}, {1, 1}}),
-    [](const auto& info) { return info.param.name; });
-
 } // namespace
 } // namespace velmorax

@@ -11,6 +11,16 @@
 
 #include <gtest/gtest.h>
 
+// Windows names the registry and a version even when it has none; elsewhere the path comes
+// from Steam's libraries, which name no version.
+#ifdef _WIN32
+#define INSTALL_SOURCE "in der Registry"
+#define NO_VERSION_TITLE "Half-Life-Version: "
+#else
+#define INSTALL_SOURCE "in den Steam-Bibliotheken"
+#define NO_VERSION_TITLE "Half-Life gefunden"
+#endif
+
 namespace velmorax {
 namespace {
 
@@ -32,9 +42,13 @@ const MessageRow kRows[] = {
      messages::installPathQuestion("C:\\HL\\cstrike\\", "1.1.2.1"),
      {"Ist der Counterstrike-Installationspfad richtig?\rC:\\HL\\cstrike\\\r",
       "Half-Life-Version: 1.1.2.1", Buttons::YesNo, Icon::Question}},
+    {"installPathQuestionWithoutVersion",
+     messages::installPathQuestion("C:\\HL\\cstrike\\", ""),
+     {"Ist der Counterstrike-Installationspfad richtig?\rC:\\HL\\cstrike\\\r", NO_VERSION_TITLE,
+      Buttons::YesNo, Icon::Question}},
     {"searchQuestion",
      messages::kSearchQuestion,
-     {"Konnte das Installationsverzeichnis nicht in der Registry finden\r"
+     {"Konnte das Installationsverzeichnis nicht " INSTALL_SOURCE " finden\r"
       "Wollen sie das Counterstrikeverzeichnis vom Computer suchen lassen?\r"
       "Das kann eventuel einige Minuten dauern! (Alle Festplatten würden durchsucht)\r"
       "Wenn sie auf [Nein] klicken, müssen sie das Verzeichnis selber raussuchen.",

@@ -76,14 +76,26 @@ TEST_F(DirectoryWindowTest, controlsAndCaptions) {
     EXPECT_EQ(frame->title(),
               QStringLiteral("Suchen sie ihre config.cfg Datei im Counterstrikeverz. heraus"));
     EXPECT_TRUE(frame->font().bold());
+    for (const char* list : {"Drive", "Dir", "File"}) {
+        EXPECT_FALSE(child<QWidget>(window, list)->font().bold()) << list << " is bold";
+    }
     EXPECT_EQ(child<QComboBox>(window, "Drive")->count(), 2);
     EXPECT_TRUE(child<QPushButton>(window, "OK")->isDefault());
     EXPECT_EQ(child<QPushButton>(window, "Abbruch")->text(), QStringLiteral("Abbruch"));
     EXPECT_NE(window.minimumSize(), window.maximumSize()); // resizable
 }
 
-TEST_F(DirectoryWindowTest, opensOnTheWorkingDirectory) {
+TEST_F(DirectoryWindowTest, opensOnTheWorkingDirectorySelectedAndInView) {
     EXPECT_EQ(window.folder(), QDir::toNativeSeparators(QDir::currentPath()));
+    auto* tree = child<QTreeView>(window, "Dir");
+    const QModelIndex start = tree->currentIndex();
+    EXPECT_TRUE(tree->selectionModel()->isSelected(start));
+    // The folders load in the background, and the row moves as they come in; it stays in view.
+    const auto inView = [&] {
+        const QRect row = tree->visualRect(start);
+        return row.isValid() && row.top() >= 0 && row.bottom() < tree->viewport()->height();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inView, 2000)) << "row at " << tree->visualRect(start).y();
 }
 
 TEST_F(DirectoryWindowTest, listsCfgFilesHiddenOnesAndOtherCasesToo) {

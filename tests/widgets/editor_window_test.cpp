@@ -163,26 +163,43 @@ TEST_F(EditorWindowTest, insertedKeyGoesToTheCaretOrReplacesTheSelection) {
     EXPECT_EQ(game.read("autoexec.cfg"), "exec config.cfg\r\nsensitivity 3\r\n");
 }
 
-TEST_F(EditorWindowTest, textBoxFollowsTheWindowUntilTheMarginNoLongerFits) {
+TEST_F(EditorWindowTest, textBoxFillsTheWindowBelowTheMenuBar) {
     EditorWindow* editor = open();
     QPlainTextEdit* box = text(editor);
-    const auto resized = [editor](int width, int height) {
-        editor->resize(width, height);
-        return QTest::qWaitFor([&] { return editor->size() == QSize(width, height); });
-    };
-    // The margins are 140 and 700 twips of the outer size, frame included.
-    const auto outer = [editor] { return editor->frameGeometry().size(); };
-    ASSERT_TRUE(resized(600, 400));
-    EXPECT_EQ(box->size(), QSize(outer().width() - 9, outer().height() - 47));
-    EXPECT_EQ(box->x(), 0);
-    const int fullHeight = box->height();
-    ASSERT_TRUE(resized(300, 40));
-    ASSERT_LE(outer().height(), 46);
-    EXPECT_EQ(box->size(), QSize(outer().width() - 9, fullHeight));
-    const int fullWidth = box->width();
-    ASSERT_TRUE(resized(5, 250));
-    ASSERT_LE(outer().width(), 9);
-    EXPECT_EQ(box->size(), QSize(fullWidth, outer().height() - 47));
+    EXPECT_GE(editor->width(), 473) << "7095 twips at least";
+    EXPECT_GE(editor->height(), 329) << "4935 twips at least";
+    const auto* menuBar = editor->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    for (const QSize size : {QSize(473, 329), QSize(900, 700), QSize(620, 480)}) {
+        editor->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->size() == size; }));
+        EXPECT_EQ(box->geometry(),
+                  QRect(0, menuBar->height(), size.width(), size.height() - menuBar->height()))
+            << "no empty band at " << size.width() << "x" << size.height();
+    }
+}
+
+TEST_F(EditorWindowTest, contextMenuNamesNoShortcutThatTheWindowUsesForItself) {
+    EditorWindow* editor = open();
+    QPlainTextEdit* box = text(editor);
+    box->selectAll();
+    emit box->customContextMenuRequested(QPoint(5, 5));
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QStringList texts;
+    for (const QAction* entry : menu->actions()) {
+        texts << entry->text();
+    }
+    const QString all = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(all.contains(QStringLiteral("&Kopieren"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Strg+V"))) << "other shortcuts stay named";
+    for (const char* used : {"Strg+C", "Strg+A", "Strg+S", "Strg+B"}) {
+        EXPECT_FALSE(all.contains(QLatin1String(used))) << used << " in " << all.toStdString();
+    }
+    menu->close();
 }
 
 TEST_F(EditorWindowTest, existsOnceAndOpeningAgainDoesNotReload) {

@@ -12,11 +12,13 @@
 #include "support/widget_helpers.h"
 #include "ui/qt_text.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -117,6 +119,34 @@ TEST_P(GeneratorWindowShared, haveKeyRowButtonsAndTheirRoles) {
     QWidget* again = GetParam().open(fixture.windows);
     EXPECT_EQ(keyBoxOf(*again), QStringLiteral("nichts"));
     click(*again, "abbruch");
+}
+
+// Enter presses the button that has the focus; the default button only otherwise.
+TEST_P(GeneratorWindowShared, enterPressesTheFocusedButton) {
+    WindowFixture fixture;
+    QPointer<QWidget> window = GetParam().open(fixture.windows);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto pressEnterOn = [&](const char* name) {
+        auto* button = child<QPushButton>(*window, name);
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus()) << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+
+    fixture.keyCapture.willReturn("F6");
+    pressEnterOn("tastenbelegung");
+    EXPECT_EQ(keyBoxOf(*window), QStringLiteral("F6"));
+    EXPECT_TRUE(child<QPushButton>(*window, "tastenbelegung")->isDefault())
+        << "the focused button shows that Enter acts on it";
+    EXPECT_FALSE(child<QPushButton>(*window, "ok")->isDefault());
+
+    child<QLineEdit>(*window, "Text1")->setFocus();
+    EXPECT_TRUE(child<QPushButton>(*window, "ok")->isDefault()) << "back on OK";
+
+    pressEnterOn("abbruch");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(fixture.prompts.shown().empty());
+    EXPECT_TRUE(fixture.launcher.calls.empty());
 }
 
 template <class Window> QWidget* openWindow(WindowSet& windows) {

@@ -39,7 +39,7 @@ protected:
     KeyWindow window{state, prompts, nullptr};
 };
 
-TEST_F(KeyWindowTest, isASmallFixedDialogWithItsDisabledCrossHairLabel) {
+TEST_F(KeyWindowTest, isASmallFixedDialogWithItsInertCrossHairLabel) {
     EXPECT_EQ(state.capturedKey, "nichts") << "every show starts without a key";
     EXPECT_EQ(window.objectName(), QStringLiteral("taste"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tasteneingabe"));
@@ -60,8 +60,11 @@ TEST_F(KeyWindowTest, isASmallFixedDialogWithItsDisabledCrossHairLabel) {
     EXPECT_EQ(label->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.75);
     EXPECT_EQ(label->cursor().shape(), Qt::CrossCursor);
-    EXPECT_FALSE(label->isEnabled());
+    EXPECT_TRUE(label->isEnabled()) << "readable, not greyed out";
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents))
+        << "clicks reach the window";
     EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut";
+    EXPECT_GE(window.height() - label->geometry().bottom() - 1, 4) << "no bottom margin";
 }
 
 // One key event with the text it types, as the window system sends it.

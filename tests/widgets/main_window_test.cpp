@@ -43,16 +43,20 @@ TEST_F(MainWindowTest, buttonsStandInOrderWithCaptionsAndTooltips) {
          "Achtung nur für Fortgeschrittene! Direktes Editieren der Config.cfg und Autoexec.cfg"},
         {"ende", "Ende", "Programm vollständig beenden"},
     };
+    window.show();
     int previousBottom = 0;
     for (const auto& row : expected) {
         auto* button = child<QPushButton>(window, row.name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), QString::fromUtf8(row.caption));
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(row.tooltip));
-        EXPECT_EQ(button->size(), QSize(120, 36)) << row.name; // 1800 by 540 twips
+        // At least 1800 by 540 twips, wider where the caption needs it.
+        EXPECT_GE(button->width(), 120) << row.name;
+        EXPECT_GE(button->height(), 36) << row.name;
         EXPECT_GE(button->y(), previousBottom) << row.name;
         previousBottom = button->y() + button->height();
     }
+    EXPECT_LE(previousBottom, window.height()) << "the last button is cut off";
     auto* about = window.findChild<QAction*>(QStringLiteral("ueber"));
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->text(), QStringLiteral("Über"));

@@ -8,6 +8,7 @@
 #include "support/widget_helpers.h"
 #include "ui/saved_notice_label.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -378,6 +379,25 @@ TEST_F(NameScriptWindowTest, checksInOrderAndKeepsEveryEntry) {
     EXPECT_EQ(text("wechsel"), QStringLiteral("F5"));
     EXPECT_EQ(game.read("config.cfg"), kOldConfig);
     EXPECT_FALSE(game.exists("velmnam.cfg"));
+}
+
+// Tab goes row by row, as the window reads; the option group is one stop after the second
+// name, so that Tab from the option just chosen reaches the names it enabled.
+TEST_F(NameScriptWindowTest, tabGoesRowByRowAndReachesTheNamesAnOptionEnabled) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto tabsFrom = [this](const char* start, int count) {
+        child<QWidget>(*window, start)->setFocus();
+        QStringList order;
+        for (int i = 0; i < count; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return order.join(QLatin1Char(' ')).toStdString();
+    };
+    click(*window, "Option5");
+    EXPECT_EQ(tabsFrom("Option5", 5), "Option5 name3 name4 name5 wechsel");
+    EXPECT_EQ(tabsFrom("wechsel", 6), "wechsel taste1 ausfuehren taste2 ok abbruch");
+    EXPECT_EQ(tabsFrom("name1", 4), "name1 name2 Option5 name3");
 }
 
 TEST_F(NameScriptWindowTest, enterAndEscapePressNothingAndCancelCloses) {
