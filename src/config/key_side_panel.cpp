@@ -119,10 +119,11 @@ void KeySidePanel::showKey(const KeyInfo* info) {
     if (info->bind == nullptr) {
         html = QStringLiteral("<p>frei</p>");
     } else {
-        html = QStringLiteral("<p><b>Belegung</b><br>%1</p><p><b>Bedeutung</b><br>%2</p>"
-                              "<p><b>Datei</b><br>%3</p>")
-                   .arg(escaped(info->bind->command), escaped(info->meaning),
-                        escaped(info->bind->place.text()));
+        html = QStringLiteral("<p><b>Belegung</b><br>%1</p>").arg(escaped(info->bind->command));
+        if (info->meaning != info->bind->command) {
+            html += QStringLiteral("<p><b>Bedeutung</b><br>%1</p>").arg(escaped(info->meaning));
+        }
+        html += QStringLiteral("<p><b>Datei</b><br>%1</p>").arg(escaped(info->bind->place.text()));
     }
     html += section(QStringLiteral("Aliase"), info->aliasChain);
     html += section(QStringLiteral("Überschriebene Belegungen"), overriddenLines(*info));
