@@ -33,16 +33,6 @@ constexpr int kButtonWidth = twips(1800);
 constexpr int kButtonHeight = twips(540);
 constexpr int kOuterWidth = twips(2040);
 
-// The menu "Extras", made the first time a tool asks for it.
-QMenu* extrasMenu(QMenuBar& menuBar) {
-    if (auto* menu = menuBar.findChild<QMenu*>(QStringLiteral("extras"))) {
-        return menu;
-    }
-    QMenu* menu = menuBar.addMenu(QStringLiteral("Extras"));
-    menu->setObjectName(QStringLiteral("extras"));
-    return menu;
-}
-
 } // namespace
 
 MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
