@@ -18,7 +18,7 @@ public:
 class NoLauncher final : public Launcher {
 public:
     bool start(const std::string&, const std::vector<std::string>&, const std::string&,
-               ProgramFinished) override {
+               const Environment&, ProgramFinished) override {
         return false;
     }
 };

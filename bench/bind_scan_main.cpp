@@ -1,8 +1,8 @@
 // The bind scan of a 20 MB config.cfg whose only matching bind stands on its last line, against
 // `grep -m1 -F` for the same search text on the same file. Prints the median ratio of the two
 // times over alternating runs; the target is at most 2.0.
-#include "bench_timing.h"
 #include "keys/bind_scan.h"
+#include "ratio_support.h"
 
 #include <algorithm>
 #include <chrono>
@@ -64,15 +64,7 @@ double timeScan(const std::filesystem::path& path, const std::string& search) {
 }
 
 double timeGrep(const std::filesystem::path& path, const std::string& search) {
-    const std::string file = path.string();
-    char* argv[] = {const_cast<char*>("grep"),
-                    const_cast<char*>("-m1"),
-                    const_cast<char*>("-F"),
-                    const_cast<char*>("--"),
-                    const_cast<char*>(search.c_str()),
-                    const_cast<char*>(file.c_str()),
-                    nullptr};
-    return timeProgram(argv, 0);
+    return timeProgram({"grep", "-m1", "-F", "--", search, path.string()});
 }
 
 } // namespace

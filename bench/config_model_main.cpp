@@ -1,8 +1,8 @@
 // Building the config model of a 20 MB config.cfg that runs three more files through a chain of
 // exec, against `grep -c bind` over the same four files. Prints the median ratio of the two
 // times over alternating runs; the target is at most 2.0.
-#include "bench_timing.h"
 #include "config/config_model.h"
+#include "ratio_support.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -75,15 +75,12 @@ double timeModel(const std::filesystem::path& dir) {
 }
 
 double timeGrep(const std::filesystem::path& dir) {
-    std::vector<std::string> files{(dir / "config.cfg").string()};
+    std::vector<std::string> arguments{"grep", "-c", "bind", (dir / "config.cfg").string()};
     for (const char* name : kChain) {
-        files.push_back((dir / name).string());
+        arguments.push_back((dir / name).string());
     }
-    char* argv[] = {const_cast<char*>("grep"), const_cast<char*>("-c"),
-                    const_cast<char*>("bind"), files[0].data(),
-                    files[1].data(),           files[2].data(),
-                    files[3].data(),           nullptr};
-    return timeProgram(argv, 0);
+    // The counts go to a file: with its output on /dev/null, grep stops at the first match.
+    return timeProgram(arguments, (dir / "counts.txt").string());
 }
 
 } // namespace

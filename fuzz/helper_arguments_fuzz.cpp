@@ -101,6 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(config->starts_with(kConfig));
     checkLines(*config);
     for (const auto& entry : fs::directory_iterator(fixture.game)) {
+        if (entry.is_directory()) {
+            continue; // the history's folder
+        }
         const auto text = velmorax::readTextFile(entry.path());
         FUZZ_CHECK(text.has_value());
         checkLines(*text);

@@ -169,20 +169,22 @@ void chatProgram(const Arguments& arguments, const std::string& workingDir) {
     const std::string body = (mode == 2 ? "say " : "say_team ") + text;
 
     const RunState state = readGameDir(workingDir);
+    history::Change change(state.gameDir, "Chatscript", history::changeIdFromEnvironment());
     // The alias comes first: a bind to an alias not yet defined would do nothing. The name is
     // chosen under the file's lock, so that scripts generated at once never share one.
     std::string name;
-    editGameFile(state, kScriptFileName, [&](StoredLines& lines) {
+    editGameFile(change, kScriptFileName, [&](StoredLines& lines) {
         name = claimChatAlias(lines, scriptName);
         std::string line = aliasLine(name, body);
         if (!scriptName.empty()) {
             line.append(kOwnerMark).append(encodedName(scriptName));
         }
-        refuseOverlongLines(state, kScriptFileName, {line});
+        refuseOverlongLines(change, kScriptFileName, {line});
         lines.push_back(encodeText(line));
         return true;
     });
-    appendBind(state, key, name);
+    appendBind(change, key, name);
+    commitChange(change);
 }
 
 void radioProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -196,7 +198,9 @@ void radioProgram(const Arguments& arguments, const std::string& workingDir) {
                           std::to_string(menu) + ", Punkt " + std::to_string(item) + ".");
     }
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, radioCommand(menu, item));
+    history::Change change(state.gameDir, "Funkscript", history::changeIdFromEnvironment());
+    appendBind(change, key, radioCommand(menu, item));
+    commitChange(change);
 }
 
 void buyProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -239,7 +243,9 @@ void buyProgram(const Arguments& arguments, const std::string& workingDir) {
         throw HelperError("Es ist nichts zum Kaufen ausgewählt.");
     }
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, commands);
+    history::Change change(state.gameDir, "Kaufscript", history::changeIdFromEnvironment());
+    appendBind(change, key, commands);
+    commitChange(change);
 }
 
 void otherProgram(const Arguments& arguments, const std::string& workingDir) {
@@ -247,7 +253,9 @@ void otherProgram(const Arguments& arguments, const std::string& workingDir) {
     const int action = parseNumber(arguments[0], 1, 6, "Die Aktion");
     const std::string key = checkedKey(arguments[1]);
     const RunState state = readGameDir(workingDir);
-    appendBind(state, key, otherCommand(action));
+    history::Change change(state.gameDir, "Anderes Script", history::changeIdFromEnvironment());
+    appendBind(change, key, otherCommand(action));
+    commitChange(change);
 }
 
 } // namespace velmorax::helpers

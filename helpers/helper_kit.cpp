@@ -27,20 +27,26 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
-std::string fileError(const RunState& state, std::string_view name, std::string_view detail) {
+std::string fileError(const history::Change& change, std::string_view name,
+                      std::string_view detail) {
     // The one failure the player can do something about: wait and try again.
     const std::string reason =
         detail == kLockTimedOut ? "ein anderes Programm schreibt sie gerade; bitte erneut versuchen"
                                 : std::string(detail);
-    return "Konnte Datei " + state.gameFile(name) + " nicht schreiben (" + reason + ").";
+    if (change.snapshotFailed()) {
+        return "Konnte keine Sicherung von " + change.gameFile(name) +
+               " im Ordner velmorax-backup anlegen (" + reason +
+               "). Die Datei wurde nicht verändert.";
+    }
+    return "Konnte Datei " + change.gameFile(name) + " nicht schreiben (" + reason + ").";
 }
 
 } // namespace
 
-void refuseOverlongLines(const RunState& state, std::string_view name,
+void refuseOverlongLines(const history::Change& change, std::string_view name,
                          const std::vector<std::string>& lines) {
     if (firstOverlongLine(lines)) {
-        throw HelperError(fileError(state, name,
+        throw HelperError(fileError(change, name,
                                     "eine Zeile wäre länger als " +
                                         std::to_string(kMaxConsoleLine) + " Zeichen"));
     }
@@ -113,27 +119,34 @@ std::string aliasLine(std::string_view name, std::string_view body) {
     return line;
 }
 
-void replaceGameFile(const RunState& state, std::string_view name,
+void replaceGameFile(history::Change& change, std::string_view name,
                      const std::vector<std::string>& lines) {
-    refuseOverlongLines(state, name, lines);
-    const IoResult result = replaceFile(pathFromUtf8(state.gameFile(name)), joinLinesCrLf(lines));
+    refuseOverlongLines(change, name, lines);
+    const IoResult result = change.replace(name, joinLinesCrLf(lines));
     if (!result) {
-        throw HelperError(fileError(state, name, result.detail));
+        throw HelperError(fileError(change, name, result.detail));
     }
 }
 
-void editGameFile(const RunState& state, std::string_view name,
+void editGameFile(history::Change& change, std::string_view name,
                   const std::function<bool(StoredLines&)>& edit) {
-    const IoResult result = editFileLines(pathFromUtf8(state.gameFile(name)), edit);
+    const IoResult result = change.editLines(name, edit);
     if (!result) {
-        throw HelperError(fileError(state, name, result.detail));
+        throw HelperError(fileError(change, name, result.detail));
     }
 }
 
-void appendBind(const RunState& state, std::string_view key, std::string_view command) {
-    const IoResult result = appendBindLines(state, {bindLine(key, command)});
+void appendBind(history::Change& change, std::string_view key, std::string_view command) {
+    const IoResult result = appendBinds(change, {{key, command}});
     if (!result) {
-        throw HelperError(fileError(state, kConfigFileName, result.detail));
+        throw HelperError(fileError(change, kConfigFileName, result.detail));
+    }
+}
+
+void commitChange(history::Change& change) {
+    if (!change.commit()) {
+        throw HelperError("Die Änderung ist geschrieben, konnte aber nicht in den Verlauf "
+                          "(velmorax-backup) eingetragen werden.");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/change.h"
 #include "platform/game_files.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
@@ -48,21 +49,30 @@ std::string definedAlias(std::string_view line);
 // alias "<name>" "<body>"
 std::string aliasLine(std::string_view name, std::string_view body);
 
+// A helper's writes are one change of the game directory's history: the one whose id the
+// window passed in the environment, so that the window and the helper record one user action,
+// or a new one when the helper runs on its own. `what` names the action ("Chatscript"):
+//   history::Change change(state.gameDir, what, history::changeIdFromEnvironment());
+// The functions below write through it; commitChange enters it into the history.
+
 // Replaces a game file with the lines, each ended by CR LF, through a temporary file.
-void replaceGameFile(const RunState& state, std::string_view name,
+void replaceGameFile(history::Change& change, std::string_view name,
                      const std::vector<std::string>& lines);
 // Stops the run when a line is longer than the console takes.
-void refuseOverlongLines(const RunState& state, std::string_view name,
+void refuseOverlongLines(const history::Change& change, std::string_view name,
                          const std::vector<std::string>& lines);
 // Changes a game file's stored lines under its lock (editFileLines); edit returns false to
 // leave the file as it is. The lines edit adds are to be checked with refuseOverlongLines.
-void editGameFile(const RunState& state, std::string_view name,
+void editGameFile(history::Change& change, std::string_view name,
                   const std::function<bool(StoredLines&)>& edit);
 // Appends an empty line and bind "<key>" "<command>" to config.cfg.
-void appendBind(const RunState& state, std::string_view key, std::string_view command);
+void appendBind(history::Change& change, std::string_view key, std::string_view command);
 
 // Runs a helper in a working directory: 0 when it did its work; otherwise the one line on
 // the error stream and a non-zero result.
+// Enters the change into the history.
+void commitChange(history::Change& change);
+
 int runHelper(std::string_view program, const HelperBody& body, const Arguments& arguments,
               const std::string& workingDir, std::ostream& errors);
 // The whole main of a helper program: the process's arguments and working directory.

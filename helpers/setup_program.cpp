@@ -72,17 +72,19 @@ std::vector<std::string> aliasFileLines() {
 void setupProgram(const Arguments& arguments, const std::string& workingDir) {
     requireCount(arguments, 0);
     const RunState state = readGameDir(workingDir);
+    history::Change change(state.gameDir, "Setup", history::changeIdFromEnvironment());
     // The game rewrites config.cfg when it quits; userconfig.cfg runs after it at every start.
     // It is changed first: the alias file's marker, written last, tells the next start that
     // setup is done, so a failure here has setup run again.
-    editGameFile(state, kUserConfigName, [](StoredLines& lines) {
+    editGameFile(change, kUserConfigName, [](StoredLines& lines) {
         if (std::any_of(lines.begin(), lines.end(), isAliasExecLine)) {
             return false;
         }
         lines.emplace_back(kAliasExecLine);
         return true;
     });
-    replaceGameFile(state, kAliasFileName, aliasFileLines());
+    replaceGameFile(change, kAliasFileName, aliasFileLines());
+    commitChange(change);
 }
 
 } // namespace velmorax::helpers

@@ -3,6 +3,7 @@
 #include "config/command_line.h"
 #include "gamedir/game_dir_windows.h"
 #include "gamedir/system_sources.h"
+#include "history/lost_binds.h"
 #include "keys/key_window.h"
 #include "platform/paths.h"
 #include "platform/qt_launcher.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
     if (!startup.showMainWindow) {
         return 0;
     }
+    // The game may have thrown away binds Velmorax wrote when it last quit.
+    velmorax::history::offerLostBinds(state, prompts, runningGame);
     velmorax::MainWindow mainWindow(state, prompts, launcher, keyCapture, runningGame);
     mainWindow.setWindowTitle(velmorax::toQString(startup.caption));
     mainWindow.show();

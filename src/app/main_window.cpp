@@ -8,6 +8,7 @@
 #include "generators/chat_script_window.h"
 #include "generators/other_script_window.h"
 #include "generators/radio_script_window.h"
+#include "history/undo_action.h"
 #include "platform/app_identity.h"
 #include "scripts/movement_window.h"
 #include "scripts/name_script_window.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     QAction* about = menuBar->addAction(QStringLiteral("Über"));
     about->setObjectName(QStringLiteral("ueber"));
     connect(about, &QAction::triggered, this, [this] { m_windows.show<AboutWindow>(); });
+    new HistoryMenu(*menuBar, m_windows, *this);
     QAction* keyMap = extrasMenu(*menuBar)->addAction(QStringLiteral("Tastaturbelegung…"));
     keyMap->setObjectName(QStringLiteral("tastaturbelegungOeffnen"));
     keyMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));

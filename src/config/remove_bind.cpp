@@ -3,6 +3,8 @@
 #include "config/console_text.h"
 #include "config/game_key_names.h"
 #include "config/messages.h"
+#include "history/change.h"
+#include "history/messages.h"
 #include "platform/game_files.h"
 #include "platform/text_file.h"
 #include "scripts/messages.h"
@@ -18,9 +20,10 @@ bool isBindOf(std::string_view command, std::string_view key) {
 }
 
 // Takes the key's binds out of config.cfg under the file's lock, from the file as it is then;
-// the lines left alone keep their bytes. The one place where the key map writes a file.
-IoResult writeWithoutBinds(const RunState& state, std::string_view key) {
-    return editFileLines(pathFromUtf8(state.gameFile(kConfigFileName)), [&](StoredLines& lines) {
+// the lines left alone keep their bytes. The change keeps a snapshot first and becomes one
+// entry of the history.
+IoResult writeWithoutBinds(history::Change& change, std::string_view key) {
+    return change.editLines(kConfigFileName, [&](StoredLines& lines) {
         int removed = 0;
         lines = linesWithoutBinds(lines, key, removed);
         return removed > 0;
@@ -86,9 +89,15 @@ RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, RunningGam
         !mayWriteGameFiles(runningGame, prompts)) {
         return RemoveBindOutcome::Cancelled;
     }
-    if (!writeWithoutBinds(state, gameKey(key))) {
-        prompts.show(messages::writeFailedMessage(path));
+    history::Change change(state.gameDir, {});
+    change.setText("Bind von " + gameKey(key) + " entfernt");
+    if (!writeWithoutBinds(change, gameKey(key))) {
+        prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
+                                             : messages::writeFailedMessage(path));
         return RemoveBindOutcome::Failed;
+    }
+    if (!change.commit()) {
+        prompts.show(messages::journalFailedMessage());
     }
     return RemoveBindOutcome::Removed;
 }

@@ -1,6 +1,8 @@
 #include "editor/editor.h"
 
 #include "editor/messages.h"
+#include "history/change.h"
+#include "history/messages.h"
 #include "platform/code_page.h"
 #include "platform/game_files.h"
 #include "platform/text_file.h"
@@ -101,9 +103,16 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
     }
     // The file keeps the code page it was loaded in; another file is written in the system's.
     const CodePage codePage = m_loadedFile == file ? m_loadedCodePage : systemCodePage();
-    if (!replaceFile(pathFromUtf8(path), fileText, codePage)) {
-        m_prompts.show(messages::kEditorSaveFailed);
+    const std::string name(editorFileName(*file));
+    history::Change change(m_state.gameDir, {});
+    change.setText("Editor: " + name + " gespeichert");
+    if (!change.replace(name, fileText, codePage)) {
+        m_prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
+                                               : messages::kEditorSaveFailed);
         return SaveOutcome::Failed;
+    }
+    if (!change.commit()) {
+        m_prompts.show(messages::journalFailedMessage());
     }
     // What is on disk now is what the editor holds; only later changes count.
     m_loadedFile = file;

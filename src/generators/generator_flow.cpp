@@ -1,6 +1,7 @@
 #include "generators/generator_flow.h"
 
 #include "generators/messages.h"
+#include "history/change.h"
 #include "scripts/script_conventions.h"
 
 namespace velmorax {
@@ -21,8 +22,11 @@ GeneratorOutcome launchGenerator(const GeneratorServices& services, const Helper
             failed();
         }
     };
-    if (!launchHelperAndReport(services.launcher, services.prompts, call, services.state.workingDir,
-                               ended)) {
+    // One click is one change of the history, whatever the helper writes.
+    HelperCall recorded = call;
+    recorded.changeId = history::newChangeId();
+    if (!launchHelperAndReport(services.launcher, services.prompts, recorded,
+                               services.state.workingDir, ended)) {
         return GeneratorOutcome::Stopped;
     }
     return GeneratorOutcome::Launched;

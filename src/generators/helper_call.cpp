@@ -1,6 +1,7 @@
 #include "generators/helper_call.h"
 
 #include "generators/messages.h"
+#include "history/change.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -75,8 +76,12 @@ HelperCall otherCall(int action, const std::string& key) {
 
 bool launchHelper(Launcher& launcher, const HelperCall& call, const std::string& workingDir,
                   ProgramFinished finished) {
+    Environment environment;
+    if (!call.changeId.empty()) {
+        environment.emplace_back(history::kChangeIdVariable, call.changeId);
+    }
     return launcher.start(binPath(workingDir, call.program), call.argumentList(), workingDir,
-                          std::move(finished));
+                          environment, std::move(finished));
 }
 
 namespace {

@@ -21,6 +21,9 @@ struct HelperCall {
     std::string program; // file name inside bin, for example "Chatscript.sub"
     std::vector<Argument> arguments;
     bool generator = true; // a generator's path is followed by one extra blank
+    // The change of the game directory's history that the helper records its writes into, so
+    // that they count as the user action that started it; empty: a change of its own.
+    std::string changeId = {};
 
     // The argument list handed to the process, one entry per argument, without quotes.
     std::vector<std::string> argumentList() const;

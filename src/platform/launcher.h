@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmorax {
@@ -12,6 +13,9 @@ struct ProgramExit {
     std::string errorOutput; // what it wrote to its standard error
 };
 
+// Variables added to the started program's environment: name and value.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // Called once, on the user-interface thread, when a started program has ended.
 using ProgramFinished = std::function<void(const ProgramExit&)>;
 
@@ -21,7 +25,8 @@ public:
     virtual ~Launcher() = default;
     // Returns whether the process started. Only then is `finished` called, later, when it ends.
     virtual bool start(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& workingDirectory, ProgramFinished finished) = 0;
+                       const std::string& workingDirectory, const Environment& environment,
+                       ProgramFinished finished) = 0;
 };
 
 } // namespace velmorax

@@ -21,7 +21,8 @@ constexpr int kStartTimeoutMs = 10000;
 } // namespace
 
 bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& workingDirectory, ProgramFinished finished) {
+                       const std::string& workingDirectory, const Environment& environment,
+                       ProgramFinished finished) {
     const QString path = toQString(program);
     if (!QFileInfo(path).isFile()) {
         return false;
@@ -37,6 +38,13 @@ bool QtLauncher::start(const std::string& program, const std::vector<std::string
     process->setArguments(list);
     process->setWorkingDirectory(toQString(workingDirectory));
     process->setStandardOutputFile(QProcess::nullDevice());
+    if (!environment.empty()) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment) {
+            variables.insert(toQString(name), toQString(value));
+        }
+        process->setProcessEnvironment(variables);
+    }
 #ifdef Q_OS_WIN
     // The helper's window opens minimised and takes the focus.
     process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {

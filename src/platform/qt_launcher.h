@@ -9,7 +9,8 @@ namespace velmorax {
 class QtLauncher final : public Launcher {
 public:
     bool start(const std::string& program, const std::vector<std::string>& arguments,
-               const std::string& workingDirectory, ProgramFinished finished) override;
+               const std::string& workingDirectory, const Environment& environment,
+               ProgramFinished finished) override;
 };
 
 } // namespace velmorax

@@ -521,7 +521,10 @@ IoResult replaceUnderLock(const std::filesystem::path& target, const std::string
 } // namespace
 
 IoResult appendText(const std::filesystem::path& path, std::string_view utf8) {
-    const std::string bytes = encodeText(utf8);
+    return appendBytes(path, encodeText(utf8));
+}
+
+IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = resolveLinks(path);
     FileLock lock;
     if (IoResult locked = lock.acquire(target); !locked) {
@@ -552,6 +555,15 @@ IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8, C
         return locked;
     }
     return replaceUnderLock(target, encodeText(utf8, codePage));
+}
+
+IoResult replaceFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path target = resolveLinks(path);
+    FileLock lock;
+    if (IoResult locked = lock.acquire(target); !locked) {
+        return locked;
+    }
+    return replaceUnderLock(target, std::string(bytes));
 }
 
 IoResult editFileLines(const std::filesystem::path& path,

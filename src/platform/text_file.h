@@ -185,6 +185,10 @@ IoResult appendText(const std::filesystem::path& path, std::string_view utf8);
 IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8,
                      CodePage codePage = systemCodePage());
 
+// The same two for bytes that are written as they are, without a code page.
+IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes);
+IoResult replaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
 // The lines of a file as stored: its bytes, in whatever code page it is written, without line
 // ends.
 using StoredLines = std::vector<std::string>;

@@ -22,8 +22,9 @@ Outcome generateMovement(const ScriptServices& services, const MovementEntries& 
     if (!confirmGenerate(prompts) || !mayWriteGameFiles(services.runningGame, prompts)) {
         return Outcome::Cancelled;
     }
+    history::Change change(services.state.gameDir, "Bewegungsscript");
     const std::string_view command = movementCommand(entries.movement);
-    return appendBindsAndTell(services, {{entries.key, command}});
+    return appendBindsAndTell(services, change, {{entries.key, command}});
 }
 
 } // namespace velmorax

@@ -87,16 +87,18 @@ Outcome writeNameScript(const ScriptServices& services, const NameScriptEntries&
     }
     // The files that velmnam.cfg refers to come first, so that it never points at a file that
     // is not there; config.cfg, which calls the cycle, comes last.
+    history::Change change(state.gameDir, "Namenswechselscript");
     for (int k = 1; k <= entries.count; ++k) {
-        if (!replaceGameFileOrReport(state, prompts, nameFileName(k),
+        if (!replaceGameFileOrReport(change, prompts, nameFileName(k),
                                      {nameFileLine(entries.names[k - 1])})) {
             return Outcome::WriteFailed;
         }
     }
-    if (!replaceGameFileOrReport(state, prompts, nameCycleFileName(), nameCycleLines(entries))) {
+    if (!replaceGameFileOrReport(change, prompts, nameCycleFileName(), nameCycleLines(entries))) {
         return Outcome::WriteFailed;
     }
-    return appendBindsAndTell(services, {{entries.switchKey, "nametg"}, {entries.applyKey, "OK"}},
+    return appendBindsAndTell(services, change,
+                              {{entries.switchKey, "nametg"}, {entries.applyKey, "OK"}},
                               "config.cfg, " + nameCycleFileName());
 }
 

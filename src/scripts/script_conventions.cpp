@@ -1,5 +1,6 @@
 #include "scripts/script_conventions.h"
 
+#include "history/messages.h"
 #include "scripts/game_text.h"
 #include "scripts/messages.h"
 
@@ -20,13 +21,23 @@ IoResult refuseOverlong(const std::vector<std::string>& lines) {
 
 } // namespace
 
-IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines) {
-    if (IoResult fits = refuseOverlong(bindLines); !fits) {
+IoResult appendBinds(history::Change& change, const std::vector<KeyCommand>& binds) {
+    std::vector<std::string> lines;
+    for (const KeyCommand& bind : binds) {
+        lines.push_back(bindLine(bind.key, bind.command));
+    }
+    if (IoResult fits = refuseOverlong(lines); !fits) {
         return fits;
     }
     std::string block(kCrLf);
-    block += joinLinesCrLf(bindLines);
-    return appendText(pathFromUtf8(state.gameFile(kConfigFileName)), block);
+    block += joinLinesCrLf(lines);
+    const IoResult result = change.append(kConfigFileName, block);
+    if (result) {
+        for (const KeyCommand& bind : binds) {
+            change.noteBind(std::string(bind.key), std::string(bind.command));
+        }
+    }
+    return result;
 }
 
 bool confirmGenerate(Prompts& prompts) {
@@ -70,46 +81,47 @@ bool refuseBadKeys(Prompts& prompts, std::initializer_list<std::string_view> key
 
 namespace {
 
-bool reportIfFailed(Prompts& prompts, const IoResult& result, const std::string& path) {
+bool reportIfFailed(const history::Change& change, Prompts& prompts, const IoResult& result,
+                    std::string_view name) {
     if (!result) {
-        prompts.show(messages::writeFailedMessage(path));
+        const std::string path = change.gameFile(name);
+        prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
+                                             : messages::writeFailedMessage(path));
     }
     return result.ok;
 }
 
 } // namespace
 
-bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
-                             const std::vector<std::string>& bindLines) {
-    return reportIfFailed(prompts, appendBindLines(state, bindLines),
-                          state.gameFile(kConfigFileName));
-}
-
-bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
+bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines) {
-    const std::string path = state.gameFile(name);
     IoResult result = refuseOverlong(lines);
     if (result) {
-        result = replaceFile(pathFromUtf8(path), joinLinesCrLf(lines));
+        result = change.replace(name, joinLinesCrLf(lines));
     }
-    return reportIfFailed(prompts, result, path);
+    return reportIfFailed(change, prompts, result, name);
+}
+
+void commitOrReport(history::Change& change, Prompts& prompts) {
+    if (!change.commit()) {
+        prompts.show(messages::journalFailedMessage());
+    }
 }
 
 } // namespace velmorax
 
 namespace velmorax {
 
-Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<KeyCommand>& binds,
-                           std::string_view files) {
-    std::vector<std::string> lines;
+Outcome appendBindsAndTell(const ScriptServices& services, history::Change& change,
+                           const std::vector<KeyCommand>& binds, std::string_view files) {
     std::string what;
     for (const KeyCommand& bind : binds) {
-        lines.push_back(bindLine(bind.key, bind.command));
         what += (what.empty() ? "" : ", ") + messages::keyAndCommand(bind.key, bind.command);
     }
-    if (!appendBindLinesOrReport(services.state, services.prompts, lines)) {
+    if (!reportIfFailed(change, services.prompts, appendBinds(change, binds), kConfigFileName)) {
         return Outcome::WriteFailed;
     }
+    commitOrReport(change, services.prompts);
     if (services.saved) {
         services.saved(messages::savedNotice(what, files));
     }

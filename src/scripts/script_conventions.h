@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/change.h"
 #include "platform/game_files.h"
 #include "platform/prompts.h"
 #include "platform/run_state.h"
@@ -20,10 +21,6 @@ namespace velmorax {
 
 // bind "<key>" "<command>", control characters turned into blanks.
 std::string bindLine(std::string_view key, std::string_view command);
-
-// Appends one empty line and the bind lines to config.cfg in the game directory, in one write.
-// A line longer than the console takes is refused and nothing is written.
-IoResult appendBindLines(const RunState& state, const std::vector<std::string>& bindLines);
 
 // True when a key box holds a key: anything but exactly "nichts".
 inline bool hasKey(std::string_view keyBox) {
@@ -60,27 +57,35 @@ struct ScriptServices {
 // generation used back to "nichts"; every other outcome leaves the window's entries as they are.
 enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
 
-// Appends the bind lines to config.cfg; when that fails, shows the write-failure message and
-// returns false.
-bool appendBindLinesOrReport(const RunState& state, Prompts& prompts,
-                             const std::vector<std::string>& bindLines);
-
 // One bind: a key and the command it runs.
 struct KeyCommand {
     std::string_view key;
     std::string_view command;
 };
 
-// Appends the binds to config.cfg. When that fails, shows the write-failure message and returns
-// WriteFailed; otherwise hands the notice of what was saved, naming `files`, to
-// services.saved and returns Generated.
-Outcome appendBindsAndTell(const ScriptServices& services, const std::vector<KeyCommand>& binds,
+// Every write of a script window's click goes through one change of the history, which keeps
+// the previous bytes of each file before it is touched (see history/change.h).
+
+// Appends one empty line and the binds' lines to config.cfg in the game directory, in one
+// write, and notes the binds in the change. A line longer than the console takes is refused
+// and nothing is written.
+IoResult appendBinds(history::Change& change, const std::vector<KeyCommand>& binds);
+
+// The last step of a click: appends the binds to config.cfg and enters the change into the
+// history. When the write fails, shows the failure message and returns WriteFailed; otherwise
+// hands the notice of what was saved, naming `files`, to services.saved and returns Generated.
+Outcome appendBindsAndTell(const ScriptServices& services, history::Change& change,
+                           const std::vector<KeyCommand>& binds,
                            std::string_view files = kConfigFileName);
 
 // Replaces a file of the game directory with the lines, each ended by CR LF; when that fails,
-// shows the write-failure message and returns false. A line longer than the console takes is
+// shows the failure message and returns false. A line longer than the console takes is
 // refused like a failed write.
-bool replaceGameFileOrReport(const RunState& state, Prompts& prompts, std::string_view name,
+bool replaceGameFileOrReport(history::Change& change, Prompts& prompts, std::string_view name,
                              const std::vector<std::string>& lines);
+
+// Enters the change into the history. The files are written either way; a journal that cannot
+// be written is only reported.
+void commitOrReport(history::Change& change, Prompts& prompts);
 
 } // namespace velmorax

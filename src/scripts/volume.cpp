@@ -27,7 +27,8 @@ Outcome askThenAppend(const ScriptServices& services, const Message& keyMissing,
     if (!mayWriteGameFiles(services.runningGame, prompts)) {
         return Outcome::Cancelled;
     }
-    return appendBindsAndTell(services, binds);
+    history::Change change(services.state.gameDir, "Lautstärkescript");
+    return appendBindsAndTell(services, change, binds);
 }
 
 } // namespace

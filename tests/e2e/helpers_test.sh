@@ -47,10 +47,15 @@ expected=$(
 )
 [[ "$(cat "$GAME/config.cfg")" == "$expected" ]] || fail "config.cfg: $(cat -A "$GAME/config.cfg")"
 
+# Every file of the game folder with its checksum, the history's folder included.
+game_sums() {
+    (cd "$GAME" && find . -type f -exec md5sum {} + | sort)
+}
+
 echo "setup again changes nothing"
-before=$(cd "$GAME" && md5sum ./*)
+before=$(game_sums)
 helper Setup.sub || fail "second Setup.sub failed"
-[[ "$(cd "$GAME" && md5sum ./*)" == "$before" ]] || fail "the second setup changed files"
+[[ "$(game_sums)" == "$before" ]] || fail "the second setup changed files"
 
 echo "bad input: one line on stderr, non-zero, nothing written"
 for call in "Kaufscript.sub F7 0 1 0 1 0 0 0 0 0 0 0" "Kaufscript.sub F7 0 0 0 9 0 0 3 0 0 0 0 3 0" \
@@ -62,7 +67,7 @@ for call in "Kaufscript.sub F7 0 1 0 1 0 0 0 0 0 0 0" "Kaufscript.sub F7 0 0 0 9
     fi
     [[ $(wc -l <"$E2E_TMP/err") -eq 1 ]] || fail "$call: $(cat "$E2E_TMP/err")"
 done
-[[ "$(cd "$GAME" && md5sum ./*)" == "$before" ]] || fail "bad input changed files"
+[[ "$(game_sums)" == "$before" ]] || fail "bad input changed files"
 rm "$WORK/velmorax.cfg"
 helper Anderescript.sub 6 F8 2>"$E2E_TMP/err" && fail "ran without a PathStore"
 grep -q "velmorax.cfg" "$E2E_TMP/err" || fail "no PathStore: $(cat "$E2E_TMP/err")"

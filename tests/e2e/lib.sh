@@ -149,6 +149,26 @@ generate_chat_script() {
     echo "$chat"
 }
 
+# Opens the movement window from the main window, picks toggle duck, captures the key F and
+# answers OK and Ja; waits for the bind in config.cfg. Prints the movement window's id.
+generate_movement_bind() {
+    local main=$1 movement keys box
+    # The fifth button of the column; the focus starts on the third, the default Kaufscripte.
+    send_keys "$main" Tab Tab space
+    movement=$(wait_window "Bewegungsscripts")
+    # The focus starts on duckjump: Down selects toggleduck, two tabs reach Taste fangen.
+    send_keys "$movement" Down Tab Tab space
+    keys=$(wait_window "Tasteneingabe")
+    send_keys "$keys" f
+    wait_window_gone "Tasteneingabe"
+    # The focus is back on Taste fangen, where Enter would capture again; Tab leads to OK.
+    send_keys "$movement" Tab Return
+    box=$(wait_window "Skript fertigstellen\\?")
+    send_keys "$box" Return
+    wait_file_contains "$GAME/config.cfg" 'bind "f" "ducking"'
+    echo "$movement"
+}
+
 wait_file_contains() {
     local file=$1 text=$2
     wait_until "${3:-60}" grep -qF -- "$text" "$file" || fail "$file does not contain '$text'"

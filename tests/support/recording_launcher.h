@@ -16,12 +16,14 @@ public:
         std::string program;
         std::vector<std::string> arguments;
         std::string workingDirectory;
+        Environment environment;
         ProgramFinished finished;
     };
 
     bool start(const std::string& program, const std::vector<std::string>& arguments,
-               const std::string& workingDirectory, ProgramFinished finished) override {
-        calls.push_back({program, arguments, workingDirectory, finished});
+               const std::string& workingDirectory, const Environment& environment,
+               ProgramFinished finished) override {
+        calls.push_back({program, arguments, workingDirectory, environment, finished});
         if (startSucceeds && exitAtOnce && finished) {
             finished(*exitAtOnce);
         }

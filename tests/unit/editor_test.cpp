@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 #include "editor/messages.h"
+#include "history/journal.h"
 #include "platform/code_page.h"
 #include "support/fake_running_game.h"
 #include "support/scripted_prompts.h"
@@ -156,8 +157,9 @@ TEST_F(ConfigEditorTest, failedSaveReportsAndLeavesTheFileAsItWas) {
     prompts.expect(kEditorSaveQuestion, Answer::Yes).expect(kEditorSaveFailed);
     EXPECT_EQ(editor.save(kConfigCaption, "lost"), SaveOutcome::Failed);
     EXPECT_EQ(game.read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
-    // No temporary file is left beside it.
-    EXPECT_EQ(game.entryCount(), 1);
+    // No temporary file is left beside it, and the history has no change.
+    EXPECT_EQ(game.entryCount(), 2);
+    EXPECT_TRUE(history::readJournal(game.dirText()).entries.empty());
 }
 
 TEST_F(ConfigEditorTest, failedSaveIntoAMissingGameDirectoryIsReported) {

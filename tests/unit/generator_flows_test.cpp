@@ -373,9 +373,10 @@ namespace {
 struct HelperEndCase {
     const char* name;
     std::function<GeneratorOutcome(const GeneratorServices&)> click;
-    ProgramExit exit;
-    std::string errorText; // the error box's text; empty when none is shown
-    std::string notice;    // what the window is told; empty when nothing
+    bool succeeded;
+    const char* errorOutput; // what the helper wrote to its standard error
+    std::string errorText;   // the error box's text; empty when none is shown
+    std::string notice;      // what the window is told; empty when nothing
 };
 
 void PrintTo(const HelperEndCase& row, std::ostream* out) {
@@ -400,51 +401,33 @@ TEST_P(HelperEnd, failureIsShownAndSuccessIsTold) {
         run.prompts.expect(
             {GetParam().errorText, "Fehler beim ausführen einer Datei", Buttons::Ok, Icon::Error});
     }
-    run.launcher.calls[0].finished(GetParam().exit);
+    run.launcher.calls[0].finished({GetParam().succeeded, GetParam().errorOutput});
     EXPECT_EQ(notices, GetParam().notice.empty() ? Strings{} : Strings{GetParam().notice});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Generators, HelperEnd,
-    testing::Values(
-        HelperEndCase{"chatSaved",
-                      chatClick(teamChat),
-                      {},
-                      "",
-                      "Gespeichert: F5 → gruss (config.cfg, velmscripts.cfg)"},
-        HelperEndCase{"radioSaved",
-                      radioClick(13, "F5"),
-                      {},
-                      "",
-                      "Gespeichert: F5 → Enemy spotted (config.cfg)"},
-        HelperEndCase{"buySaved",
-                      buyClick({"m249"}, "MOUSE4"),
-                      {},
-                      "",
-                      "Gespeichert: MOUSE4 → Kaufscript (config.cfg)"},
-        HelperEndCase{"otherSaved",
-                      otherClick(6, "q"),
-                      {},
-                      "",
-                      "Gespeichert: q → Messer ziehen (config.cfg)"},
-        HelperEndCase{"chatFailureShowsItsLine",
-                      chatClick(teamChat),
-                      {false, "Chatscript.sub: Konnte Datei /spiel/velmscripts.cfg nicht "
-                              "schreiben.\n"},
-                      "Chatscript.sub: Konnte Datei /spiel/velmscripts.cfg nicht schreiben.",
-                      ""},
-        HelperEndCase{"failureShowsOnlyTheFirstLineThatSaysSomething",
-                      buyClick({"m249"}, "F5"),
-                      {false, "\r\n  \nKaufscript.sub: Es ist nichts zum Kaufen ausgewählt.\r\n"
-                              "zweite Zeile\n"},
-                      "Kaufscript.sub: Es ist nichts zum Kaufen ausgewählt.",
-                      ""},
-        HelperEndCase{"failureWithoutALineNamesTheProgram",
-                      radioClick(0, "F5"),
-                      {false, ""},
-                      "bin\\Radioscript.sub wurde mit einem Fehler beendet.",
-                      ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+const HelperEndCase kHelperEndCases[] = {
+    HelperEndCase{"chatSaved", chatClick(teamChat), true, "", "",
+                  "Gespeichert: F5 → gruss (config.cfg, velmscripts.cfg)"},
+    HelperEndCase{"radioSaved", radioClick(13, "F5"), true, "", "",
+                  "Gespeichert: F5 → Enemy spotted (config.cfg)"},
+    HelperEndCase{"buySaved", buyClick({"m249"}, "MOUSE4"), true, "", "",
+                  "Gespeichert: MOUSE4 → Kaufscript (config.cfg)"},
+    HelperEndCase{"otherSaved", otherClick(6, "q"), true, "", "",
+                  "Gespeichert: q → Messer ziehen (config.cfg)"},
+    HelperEndCase{"chatFailureShowsItsLine", chatClick(teamChat), false,
+                  "Chatscript.sub: Konnte Datei /spiel/velmscripts.cfg nicht "
+                  "schreiben.\n",
+                  "Chatscript.sub: Konnte Datei /spiel/velmscripts.cfg nicht schreiben.", ""},
+    HelperEndCase{"failureShowsOnlyTheFirstLineThatSaysSomething", buyClick({"m249"}, "F5"), false,
+                  "\r\n  \nKaufscript.sub: Es ist nichts zum Kaufen ausgewählt.\r\n"
+                  "zweite Zeile\n",
+                  "Kaufscript.sub: Es ist nichts zum Kaufen ausgewählt.", ""},
+    HelperEndCase{"failureWithoutALineNamesTheProgram", radioClick(0, "F5"), false, "",
+                  "bin\\Radioscript.sub wurde mit einem Fehler beendet.", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Generators, HelperEnd, testing::ValuesIn(kHelperEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmorax

@@ -5,6 +5,8 @@
 #include "editor/messages.h"
 #include "gamedir/messages.h"
 #include "generators/messages.h"
+#include "history/lost_binds.h"
+#include "history/messages.h"
 #include "keys/messages.h"
 #include "platform/messages.h"
 #include "scripts/messages.h"
@@ -180,6 +182,31 @@ const MessageRow kRows[] = {
      {"Zeile 7 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen "
       "Befehl ausführen.\rBitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.",
       "Zeile zu lang", Buttons::Ok, Icon::Warning}},
+
+    {"lostBindsQuestion",
+     history::lostBindsQuestion({{"f", "ducking"}, {"KP_ENTER", "+duckjump"}}),
+     {"Diese von Velmorax geschriebenen Binds fehlen in der config.cfg (vermutlich hat das Spiel "
+      "die Datei beim Beenden überschrieben):\rf → ducking\rKP_ENTER → +duckjump\r"
+      "Wieder eintragen?",
+      "Binds verloren", Buttons::YesNo, Icon::Question}},
+    {"snapshotFailed",
+     messages::snapshotFailedMessage("/spiel/cstrike/config.cfg"),
+     {"Konnte keine Sicherung von /spiel/cstrike/config.cfg im Ordner velmorax-backup anlegen. "
+      "Die Datei wurde nicht verändert.",
+      "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error}},
+    {"snapshotMissing",
+     messages::snapshotMissingMessage("config.cfg"),
+     {"Die Sicherung von config.cfg fehlt im Ordner velmorax-backup. Es wurde nichts verändert.",
+      "Rückgängig machen", Buttons::Ok, Icon::Error}},
+    {"journalFailed",
+     messages::journalFailedMessage(),
+     {"Die Änderung wurde gespeichert, konnte aber nicht in den Verlauf eingetragen werden "
+      "(velmorax-backup).",
+      "Verlauf", Buttons::Ok, Icon::Warning}},
+    {"undoFailed",
+     messages::kUndoFailed,
+     {"Der alte Stand konnte nicht wiederhergestellt werden.", "Rückgängig machen", Buttons::Ok,
+      Icon::Error}},
 };
 
 TEST(Messages, everyTextIsExactlyAsThePlayerReadsIt) {

@@ -59,8 +59,8 @@ TEST_P(NameCount, eachNamePointsToTheNextAndTheLastBackToTheFirst) {
     expected += "alias nametg \"name1\"\r\n";
     EXPECT_EQ(game.dir.read("velmnam.cfg"), expected);
     EXPECT_FALSE(game.dir.exists("velmnam" + std::to_string(count + 1) + ".cfg"));
-    // velmnam.cfg, the name files and config.cfg; no temporary file is left behind.
-    EXPECT_EQ(game.dir.entryCount(), count + 2);
+    // velmnam.cfg, the name files, config.cfg and the history; no temporary file is left.
+    EXPECT_EQ(game.dir.entryCount(), count + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoToFive, NameCount, testing::Range(kMinNames, kMaxNames + 1));

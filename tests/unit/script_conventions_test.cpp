@@ -15,25 +15,23 @@ TEST(BindLine, quotesKeyAndCommand) {
     EXPECT_EQ(bindLine("", "OK"), "bind \"\" \"OK\"");
 }
 
-TEST(AppendBindLines, writesOneEmptyLineThenTheLinesWithCrLf) {
+TEST(AppendBinds, writesOneEmptyLineThenTheLinesWithCrLf) {
     TempDir game;
-    RunState state;
-    state.gameDir = game.dirText();
-    ASSERT_TRUE(
-        appendBindLines(state, {bindLine("KP_PLUS", "volup"), bindLine("KP_MINUS", "voldown")}));
+    history::Change change(game.dirText(), "Test");
+    ASSERT_TRUE(appendBinds(change, {{"KP_PLUS", "volup"}, {"KP_MINUS", "voldown"}}));
     EXPECT_EQ(game.read("config.cfg"),
               "\r\nbind \"KP_PLUS\" \"volup\"\r\nbind \"KP_MINUS\" \"voldown\"\r\n");
 
     game.write("config.cfg", "bind \"w\" \"+forward\"\n");
-    ASSERT_TRUE(appendBindLines(state, {bindLine("f", "ducking")}));
+    ASSERT_TRUE(appendBinds(change, {{"f", "ducking"}}));
     EXPECT_EQ(game.read("config.cfg"), "bind \"w\" \"+forward\"\n\r\nbind \"f\" \"ducking\"\r\n");
 }
 
-TEST(AppendBindLines, failsWhenTheGameDirectoryIsGone) {
+TEST(AppendBinds, failsWhenTheGameDirectoryIsGoneAndCreatesNothing) {
     TempDir game;
-    RunState state;
-    state.gameDir = game.dirText() + "gone" + kSeparator;
-    EXPECT_FALSE(appendBindLines(state, {bindLine("f", "ducking")}));
+    history::Change change(game.dirText() + "gone" + kSeparator, "Test");
+    EXPECT_FALSE(appendBinds(change, {{"f", "ducking"}}));
+    EXPECT_FALSE(game.exists("gone"));
 }
 
 TEST(ConfirmGenerate, yesGoesOnAndNoShowsTheCancelNotice) {

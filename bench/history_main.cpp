@@ -1,0 +1,137 @@
+// The history's two costs, each against a command-line tool on the same file, in alternating
+// runs; prints the median ratios:
+// - a snapshot of a 5 MB config.cfg before a change, against `cp` of it (target <= 1.5);
+// - the lost-bind check at start on a 20 MB config.cfg, against `grep -c bind` (target <= 2.0).
+#include "history/change.h"
+#include "history/lost_binds.h"
+#include "ratio_support.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace velmorax;
+using namespace velmorax::bench;
+
+constexpr std::size_t kSnapshotSize = 5u * 1024 * 1024;
+constexpr std::size_t kCheckSize = 20u * 1024 * 1024;
+constexpr int kRuns = 21;
+
+// A config.cfg as the game writes it: unbindall, a bind per line, the settings, and the last
+// line exec userconfig.cfg; the binds go on until the size is reached.
+void writeConfig(const std::filesystem::path& path, std::size_t size) {
+    const char* keys[] = {"TAB",    "ENTER",  "ESCAPE", "SPACE",  "a", "d",       "e",  "F5",
+                          "MOUSE1", "MOUSE2", "y",      "KP_END", "r", "UPARROW", "F1", "'"};
+    const char* commands[] = {"+showscores", "+attack",   "cancelselect",
+                              "+jump",       "+moveleft", "+moveright",
+                              "+use",        "snapshot",  "buy; menuselect 4"};
+    std::string text = "unbindall\r\n";
+    text.reserve(size + 256);
+    for (std::size_t i = 0; text.size() < size; ++i) {
+        text += "bind \"";
+        text += keys[i % std::size(keys)];
+        text += "\" \"";
+        text += commands[i % std::size(commands)];
+        text += "\"\r\n";
+        if (i % 7 == 0) {
+            text += "sensitivity \"3.200000\"\r\n";
+        }
+    }
+    text += "bind \"f\" \"ducking\"\r\nbind \"MOUSE1\" \"+attack\"\r\nvolume \"0.800000\"\r\nexec "
+            "userconfig.cfg\r\n";
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+double timeSnapshot(const std::filesystem::path& source, const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    const auto start = Clock::now();
+    std::filesystem::create_directory(folder);
+    const IoResult kept = history::keepSnapshot(source, folder / "config.cfg");
+    const auto took = Clock::now() - start;
+    if (!kept) {
+        std::fprintf(stderr, "the snapshot failed: %s\n", kept.detail.c_str());
+        std::exit(1);
+    }
+    return seconds(took);
+}
+
+double timeCopy(const std::filesystem::path& source, const std::filesystem::path& target) {
+    std::filesystem::remove(target);
+    return timeProgram({"cp", source.string(), target.string()});
+}
+
+double timeCheck(const std::string& gameDir) {
+    const auto start = Clock::now();
+    const auto lost =
+        history::findLostBinds(history::readJournal(gameDir), history::FileBindReader(gameDir));
+    const auto took = Clock::now() - start;
+    if (lost.size() != 2) {
+        std::fprintf(stderr, "the check found %zu lost binds, not 2\n", lost.size());
+        std::exit(1);
+    }
+    return seconds(took);
+}
+
+template <class First, class Second>
+void report(const char* what, const char* baseline, double target, First first, Second second) {
+    first();
+    second();
+    std::vector<double> ours, theirs, ratios;
+    for (int i = 0; i < kRuns; ++i) {
+        const double a = first();
+        const double b = second();
+        ours.push_back(a);
+        theirs.push_back(b);
+        ratios.push_back(a / b);
+    }
+    const double ratio = median(ratios);
+    std::printf("history: %s %.2f ms, %s %.2f ms (medians of %d)\n", what, median(ours) * 1e3,
+                baseline, median(theirs) * 1e3, kRuns);
+    std::printf("history: %s median ratio %.2f (target <= %.1f): %s\n", what, ratio, target,
+                ratio <= target ? "met" : "NOT met");
+}
+
+} // namespace
+
+int main() {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("velmorax-history-bench-" + std::to_string(::getpid()));
+    const auto game = dir / "cstrike";
+    std::filesystem::create_directories(game);
+    const std::string gameDir = pathToUtf8(game) + "/";
+
+    writeConfig(game / "config.cfg", kSnapshotSize);
+    report(
+        "snapshot of a 5 MB config.cfg", "cp", 1.5,
+        [&] { return timeSnapshot(game / "config.cfg", dir / "snapshot"); },
+        [&] { return timeCopy(game / "config.cfg", dir / "copy.cfg"); });
+
+    // Four binds Velmorax wrote: two still there, two the game threw away.
+    {
+        history::Change change(gameDir, "Bench");
+        change.append("velmnam.cfg", "x\r\n");
+        change.noteBind("f", "ducking");
+        change.noteBind("MOUSE1", "+attack");
+        change.noteBind("g", "walking");
+        change.noteBind("KP_ENTER", "+duckjump");
+    }
+    writeConfig(game / "config.cfg", kCheckSize);
+    const std::string config = pathToUtf8(game / "config.cfg");
+    report(
+        "lost-bind check on a 20 MB config.cfg", "grep -c bind", 2.0,
+        [&] { return timeCheck(gameDir); },
+        [&] {
+            return timeProgram({"grep", "-c", "bind", config}, pathToUtf8(dir / "count"));
+        });
+#ifndef NDEBUG
+    std::printf("history: built without optimisation; bench/history measures a Release build\n");
+#endif
+    std::filesystem::remove_all(dir);
+    return 0;
+}

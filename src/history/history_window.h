@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace velmorax {
+
+struct WindowServices;
+
+// The window "Verlauf": the changes Velmorax made to the game directory, newest first, what
+// the selected one did as a line diff, and the way back to the state before it.
+class HistoryWindow final : public QWidget {
+    Q_OBJECT
+public:
+    HistoryWindow(WindowServices& services, QWidget* parent);
+
+    // Reads the journal again and lists it.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showDiff();
+    void undoSelected();
+    QString selectedId() const;
+
+    WindowServices& m_services;
+    QTreeWidget* m_list;
+    QPushButton* m_back;
+    QPlainTextEdit* m_diff;
+    QLabel* m_note;
+};
+
+} // namespace velmorax

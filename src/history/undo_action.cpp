@@ -1,0 +1,92 @@
+#include "history/undo_action.h"
+
+#include "history/history_window.h"
+#include "history/journal.h"
+#include "history/undo.h"
+#include "platform/run_state.h"
+#include "ui/qt_text.h"
+#include "ui/window_parts.h"
+#include "ui/window_set.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace velmorax {
+
+namespace {
+
+// A long description is cut, so that the menu stays narrow.
+constexpr qsizetype kMaxItemLength = 70;
+constexpr int kWatchMilliseconds = 1000;
+
+} // namespace
+
+HistoryMenu::HistoryMenu(QMenuBar& menuBar, WindowSet& windows, QWidget& owner)
+    : QObject(&owner)
+    , m_windows(windows) {
+    QMenu* menu = extrasMenu(menuBar);
+    m_undo = menu->addAction(QStringLiteral("Rückgängig"));
+    m_undo->setObjectName(QStringLiteral("rueckgaengig"));
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_undo, &QAction::triggered, this, &HistoryMenu::undoNewest);
+    QAction* history = menu->addAction(QStringLiteral("Verlauf…"));
+    history->setObjectName(QStringLiteral("verlauf"));
+    history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(history, &QAction::triggered, this, [this] { m_windows.show<HistoryWindow>(); });
+    connect(menu, &QMenu::aboutToShow, this, &HistoryMenu::refresh);
+
+    owner.installEventFilter(this);
+    m_watch = new QTimer(this);
+    connect(m_watch, &QTimer::timeout, this, &HistoryMenu::refreshWhenTheJournalChanged);
+    m_watch->start(kWatchMilliseconds);
+    refresh();
+}
+
+void HistoryMenu::refresh() {
+    const history::Journal journal = history::readJournal(m_windows.services().state.gameDir);
+    QString text = toQString(history::undoMenuText(journal));
+    if (text.size() > kMaxItemLength) {
+        text = text.left(kMaxItemLength - 1) + QStringLiteral("…");
+    }
+    m_undo->setEnabled(!text.isEmpty());
+    // An ampersand in a description is no mnemonic.
+    m_undo->setText(text.isEmpty() ? QStringLiteral("Rückgängig")
+                                   : text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+bool HistoryMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        refresh();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void HistoryMenu::refreshWhenTheJournalChanged() {
+    const QFileInfo journal(
+        toQString(pathToUtf8(history::journalPath(m_windows.services().state.gameDir))));
+    const qint64 size = journal.exists() ? journal.size() : -1;
+    const QDateTime time = journal.exists() ? journal.lastModified() : QDateTime();
+    if (size != m_journalSize || time != m_journalTime) {
+        m_journalSize = size;
+        m_journalTime = time;
+        refresh();
+        if (auto* window = m_windows.find<HistoryWindow>()) {
+            window->refresh();
+        }
+    }
+}
+
+void HistoryMenu::undoNewest() {
+    const WindowServices& services = m_windows.services();
+    history::undoNewest(services.state, services.prompts, services.runningGame);
+    refresh();
+    if (auto* window = m_windows.find<HistoryWindow>()) {
+        window->refresh();
+    }
+}
+
+} // namespace velmorax

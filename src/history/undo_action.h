@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+class QAction;
+class QMenuBar;
+class QTimer;
+
+namespace velmorax {
+
+class WindowSet;
+
+// The menu "Extras" of the main window: "Rückgängig: <what>" for the newest change (Ctrl+Z),
+// disabled when there is none, and "Verlauf…" (Ctrl+H). The undo item follows the journal,
+// which helper programs write as well: it is read again when the menu opens, when the window
+// becomes active and when the journal file changes.
+class HistoryMenu final : public QObject {
+    Q_OBJECT
+public:
+    HistoryMenu(QMenuBar& menuBar, WindowSet& windows, QWidget& owner);
+
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void undoNewest();
+    void refreshWhenTheJournalChanged();
+
+    WindowSet& m_windows;
+    QAction* m_undo;
+    QTimer* m_watch;
+    qint64 m_journalSize = -1;
+    QDateTime m_journalTime;
+};
+
+} // namespace velmorax
