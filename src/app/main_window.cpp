@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/startup.h"
+#include "config/key_map_window.h"
 #include "editor/editor_window.h"
 #include "generators/buy_script_window.h"
 #include "generators/chat_script_window.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,6 +56,11 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     about->setObjectName(QStringLiteral("ueber"));
     connect(about, &QAction::triggered, this, [this] { m_windows.show<AboutWindow>(); });
     new HistoryMenu(*menuBar, m_windows, *this);
+    QAction* keyMap = extrasMenu(*menuBar)->addAction(QStringLiteral("Tastaturbelegung…"));
+    keyMap->setObjectName(QStringLiteral("tastaturbelegungOeffnen"));
+    keyMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(keyMap, &QAction::triggered, this, [this] { m_windows.show<KeyMapWindow>(); });
+    addAction(keyMap); // Ctrl+K works while the menu is closed
     m_column->setMenuBar(menuBar);
 
     addWindowButton<ChatScriptWindow>("chat", QStringLiteral("Chatscripte"),

@@ -5,6 +5,7 @@
 #include "history/undo.h"
 #include "platform/run_state.h"
 #include "ui/qt_text.h"
+#include "ui/window_parts.h"
 #include "ui/window_set.h"
 
 #include <QAction>
@@ -27,8 +28,7 @@ constexpr int kWatchMilliseconds = 1000;
 HistoryMenu::HistoryMenu(QMenuBar& menuBar, WindowSet& windows, QWidget& owner)
     : QObject(&owner)
     , m_windows(windows) {
-    QMenu* menu = menuBar.addMenu(QStringLiteral("Extras"));
-    menu->setObjectName(QStringLiteral("extras"));
+    QMenu* menu = extrasMenu(menuBar);
     m_undo = menu->addAction(QStringLiteral("Rückgängig"));
     m_undo->setObjectName(QStringLiteral("rueckgaengig"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -80,6 +82,15 @@ QPushButton* makeChooseKeyButton(QWidget* parent, const char* name, KeyButtonToo
                       tooltip == KeyButtonTooltip::Shown
                           ? QStringLiteral("Drücken, um Tastenauswahlfenster zu öffnen")
                           : QString());
+}
+
+QMenu* extrasMenu(QMenuBar& menuBar) {
+    if (auto* menu = menuBar.findChild<QMenu*>(QStringLiteral("extras"))) {
+        return menu;
+    }
+    QMenu* menu = menuBar.addMenu(QStringLiteral("Extras"));
+    menu->setObjectName(QStringLiteral("extras"));
+    return menu;
 }
 
 } // namespace velmorax
