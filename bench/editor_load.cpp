@@ -1,9 +1,7 @@
 // Loading a large config.cfg into the editor window, against QPlainTextEdit::setPlainText of
 // the same text in the same run. Prints the median ratio of the two times.
+#include "bench_services.h"
 #include "editor/editor_window.h"
-#include "platform/key_capture.h"
-#include "platform/launcher.h"
-#include "platform/prompts.h"
 #include "platform/run_state.h"
 #include "platform/running_game.h"
 #include "platform/text_file.h"
@@ -22,26 +20,7 @@
 namespace {
 
 using namespace velmorax;
-
-class NoPrompts final : public Prompts {
-public:
-    Answer show(const Message&) override { return Answer::No; }
-};
-class NoLauncher final : public Launcher {
-public:
-    bool start(const std::string&, const std::vector<std::string>&, const std::string&,
-               const Environment&, ProgramFinished) override {
-        return false;
-    }
-};
-class NoGame final : public RunningGame {
-public:
-    bool isRunning() override { return false; }
-};
-class NoKeys final : public KeyCapture {
-public:
-    std::string captureKey() override { return "a"; }
-};
+using namespace velmorax::bench;
 
 constexpr int kLines = 100000;
 constexpr int kRounds = 9;

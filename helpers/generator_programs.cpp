@@ -17,13 +17,6 @@ constexpr std::size_t kMaxAliasName = 31;
 constexpr std::size_t kMaxChatText = 120;
 constexpr std::string_view kChatPrefix = "chat_";
 
-constexpr std::array<std::array<std::string_view, 9>, 3> kRadioCommands{{
-    {"coverme", "takepoint", "holdpos", "regroup", "followme", "takingfire"},
-    {"go", "fallback", "sticktog", "getinpos", "stormfront", "report"},
-    {"roger", "enemyspot", "needbackup", "sectorclear", "inposition", "reportingin", "getout",
-     "negative", "enemydown"},
-}};
-
 constexpr std::array<std::string_view, 6> kOtherCommands{"primammo; secammo",   "adjust_crosshair",
                                                          "weapon_flashbang",    "weapon_hegrenade",
                                                          "weapon_smokegrenade", "weapon_knife"};
@@ -151,8 +144,13 @@ std::string chatAliasName(std::string_view scriptName) {
 }
 
 std::string_view radioCommand(int menu, int item) {
-    return kRadioCommands.at(static_cast<std::size_t>(menu - 1))
-        .at(static_cast<std::size_t>(item - 1));
+    for (std::size_t position = 0; position < kRadioCommands.size(); ++position) {
+        if (radioMenuItem(static_cast<int>(position)) == RadioMenuItem{menu, item}) {
+            return kRadioCommands[position];
+        }
+    }
+    throw HelperError("Funkmenü " + std::to_string(menu) + ", Punkt " + std::to_string(item) +
+                      " gibt es nicht.");
 }
 
 std::string_view otherCommand(int action) {

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "config/command_line.h"
 #include "gamedir/game_dir_windows.h"
 #include "gamedir/path_store.h"
 #include "gamedir/system_sources.h"
@@ -10,6 +11,7 @@
 #include "platform/qt_prompts.h"
 #include "platform/run_state.h"
 #include "platform/running_game.h"
+#include "platform/text_file.h"
 #include "ui/desktop_look.h"
 #include "ui/language_switch.h"
 #include "ui/qt_text.h"
@@ -17,7 +19,19 @@
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
 int main(int argc, char* argv[]) {
+    // The command line answers without a window, so it is decided before Qt starts.
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (velmorax::wantsCommandLine(arguments)) {
+        const std::string workingDir =
+            velmorax::withTrailingSeparator(velmorax::pathToUtf8(std::filesystem::current_path()));
+        return velmorax::runCommandLine(arguments, workingDir, std::cout, std::cerr);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmorax"));
     velmorax::applyDesktopLook();

@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/startup.h"
+#include "config/key_map_window.h"
 #include "editor/editor_window.h"
 #include "generators/buy_script_window.h"
 #include "generators/chat_script_window.h"
@@ -57,10 +58,14 @@ MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
     about->setObjectName(QStringLiteral("ueber"));
     setUiText(*about, "text", [] { return tr("Über"); });
     connect(about, &QAction::triggered, this, [this] { m_windows.show<AboutWindow>(); });
-    QMenu* extras = menuBar->addMenu(QString());
-    extras->setObjectName(QStringLiteral("extras"));
-    setUiText(*extras, "title", [] { return tr("Extras"); });
+    QMenu* extras = extrasMenu(*menuBar);
     new HistoryMenu(*extras, m_windows, *this);
+    QAction* keyMap = extras->addAction(QString());
+    setUiText(*keyMap, "text", [] { return tr("Tastaturbelegung…"); });
+    keyMap->setObjectName(QStringLiteral("tastaturbelegungOeffnen"));
+    keyMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(keyMap, &QAction::triggered, this, [this] { m_windows.show<KeyMapWindow>(); });
+    addAction(keyMap); // Ctrl+K works while the menu is closed
     extras->addSeparator();
     addLanguageMenu(*extras);
     m_column->setMenuBar(menuBar);

@@ -184,20 +184,27 @@ std::vector<std::string> libraryFolders(const VdfNode& document) {
 
 namespace {
 
-// The subfolder of dir whose name matches in any letter case; the exact name wins.
+// The subfolder of dir whose name matches in any letter case, as the folder spells it; the
+// exact name wins. The listing is read even on a file system that ignores case (Windows), so
+// the path shown to the player has the folder's own spelling.
 std::optional<std::filesystem::path> subfolderIgnoringCase(const std::filesystem::path& dir,
                                                            std::string_view name) {
     std::error_code ec;
-    const auto exact = dir / name;
-    if (std::filesystem::is_directory(exact, ec)) {
-        return exact;
-    }
+    std::optional<std::filesystem::path> found;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (equalsIgnoringCase(pathToUtf8(it->path().filename()), name) && it->is_directory(ec)) {
+        const std::string entry = pathToUtf8(it->path().filename());
+        std::error_code typeError;
+        if (!equalsIgnoringCase(entry, name) || !it->is_directory(typeError)) {
+            continue;
+        }
+        if (entry == name) {
             return it->path();
         }
+        if (!found) {
+            found = it->path();
+        }
     }
-    return std::nullopt;
+    return found;
 }
 
 // The library folders a Steam folder knows: itself first (the older layout does not list it),

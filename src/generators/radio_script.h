@@ -35,6 +35,13 @@ inline constexpr std::array<std::string_view, 21> kRadioMessages{
     "Enemy down",
 };
 
+// The game's direct command of each message, in the same order.
+inline constexpr std::array<std::string_view, 21> kRadioCommands{
+    "coverme",    "takepoint",   "holdpos",    "regroup",     "followme", "takingfire", "go",
+    "fallback",   "sticktog",    "getinpos",   "stormfront",  "report",   "roger",      "enemyspot",
+    "needbackup", "sectorclear", "inposition", "reportingin", "getout",   "negative",   "enemydown",
+};
+
 // A message's radio menu (1 to 3) and its item within that menu.
 struct RadioMenuItem {
     int menu = 0;

@@ -6,6 +6,7 @@
 #include "platform/run_state.h"
 #include "ui/qt_text.h"
 #include "ui/ui_text.h"
+#include "ui/window_parts.h"
 #include "ui/window_set.h"
 
 #include <QAction>

@@ -58,10 +58,14 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path,
     }
     std::string bytes;
     constexpr std::size_t kChunk = 1 << 16;
+    // One read of the whole file, its size known; the loop still takes what a file that grows
+    // meanwhile adds.
+    std::size_t chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(size, 1u << 30)) + 1;
     std::size_t used = 0;
     for (;;) {
-        bytes.resize(used + kChunk);
-        in.read(bytes.data() + used, static_cast<std::streamsize>(kChunk));
+        bytes.resize(used + chunk);
+        chunk = kChunk;
+        in.read(bytes.data() + used, static_cast<std::streamsize>(bytes.size() - used));
         used += static_cast<std::size_t>(in.gcount());
         if (!in || used > maxBytes) {
             break;

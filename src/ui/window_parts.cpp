@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -89,6 +91,16 @@ QPushButton* makeChooseKeyButton(QWidget* parent, const char* name, KeyButtonToo
     return makeButton(
         parent, name, [] { return WindowParts::tr("Taste wählen"); },
         tooltip == KeyButtonTooltip::Shown ? shownTooltip : UiText());
+}
+
+QMenu* extrasMenu(QMenuBar& menuBar) {
+    if (auto* menu = menuBar.findChild<QMenu*>(QStringLiteral("extras"))) {
+        return menu;
+    }
+    QMenu* menu = menuBar.addMenu(QString());
+    menu->setObjectName(QStringLiteral("extras"));
+    setUiText(*menu, "title", [] { return WindowParts::tr("Extras"); });
+    return menu;
 }
 
 } // namespace velmorax

@@ -5,6 +5,8 @@
 #include <QString>
 
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -27,6 +29,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, UiText text);
 // scrolls it vertically when the screen is too small for that. It is never narrower than the
 // content.
 QScrollArea* makeScrollingPane(QWidget* parent, QWidget* content);
+
+// The main window's menu "Extras", which several tools add their items to: made the first time
+// one asks for it.
+QMenu* extrasMenu(QMenuBar& menuBar);
 
 // A key box with the tooltip "aktuell gewählte Taste".
 QLineEdit* makeExplainedKeyBox(QWidget* parent, const char* name);

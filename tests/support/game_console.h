@@ -49,6 +49,8 @@ public:
     std::optional<std::string> setting(std::string_view name) const;
     std::optional<std::string> alias(std::string_view name) const;
     std::optional<std::string> binding(std::string_view key) const;
+    // Every key binding, by key name as the game keeps it.
+    const std::map<std::string, std::string>& bindings() const { return m_bindings; }
     // Whether a hold action such as "duck" is held (its + command ran, its - not yet).
     bool held(std::string_view action) const;
 

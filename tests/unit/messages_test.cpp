@@ -1,6 +1,7 @@
 // Pins every message box text of the program to its exact German wording, title, buttons and
 // icon. The other tests import the messages; this table is where a changed word shows up.
 #include "app/messages.h"
+#include "config/messages.h"
 #include "editor/messages.h"
 #include "gamedir/messages.h"
 #include "generators/messages.h"
@@ -163,6 +164,19 @@ const MessageRow kRows[] = {
      messages::kEditorSaveFailed,
      {"Konfigurationsdatei konnte nicht gespeichert werden!", "Fehler beim Speichern", Buttons::Ok,
       Icon::Error}},
+    {"removeBind",
+     messages::removeBindQuestion("f"),
+     {"Die Belegung der Taste „f“ aus config.cfg entfernen?", "Bind entfernen", Buttons::YesNo,
+      Icon::Question}},
+    {"removeBindLaterFile",
+     messages::removeBindQuestion("f", "autoexec.cfg", 3),
+     {"Die Taste „f“ wird auch in autoexec.cfg belegt (Zeile 3), und diese Belegung gilt "
+      "weiter.\rTrotzdem die Zeilen aus config.cfg entfernen?",
+      "Bind entfernen", Buttons::YesNo, Icon::Question}},
+    {"noBindToRemove",
+     messages::noBindToRemove("MOUSE1"),
+     {"In config.cfg steht keine Belegung der Taste „MOUSE1“.", "Bind entfernen", Buttons::Ok,
+      Icon::Information}},
     {"editorLineTooLong",
      messages::editorLineTooLong(7),
      {"Zeile 7 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen "

@@ -3,6 +3,7 @@
 // program at 1 and at 2.
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "config/key_map_window.h"
 #include "editor/editor_window.h"
 #include "gamedir/directory_window.h"
 #include "gamedir/install_choice_window.h"
@@ -127,6 +128,7 @@ const WindowKind kWindows[] = {
     scriptWindow<MovementWindow>("bewegungen"),
     scriptWindow<NameScriptWindow>("namensscript"),
     scriptWindow<EditorWindow>("editor"),
+    scriptWindow<KeyMapWindow>("tastaturbelegung"),
     {"taste",
      [](WindowWorld& world) -> QWidget* {
          auto* window = new KeyWindow(world.fixture.state, world.fixture.prompts, nullptr);

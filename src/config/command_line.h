@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmorax {
+
+// Exit codes of the command line.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFindings = 1;
+inline constexpr int kExitUsage = 2;
+
+// Whether the program's arguments ask for the command line instead of the window: any argument
+// but Qt's own options, which begin with a single '-'.
+bool wantsCommandLine(const std::vector<std::string>& arguments);
+
+// Runs --help, --version, --binds [GAMEDIR] or --check [GAMEDIR] and returns the exit code.
+// Output goes to `out`, German messages about bad arguments or an unusable folder to `err`.
+// Without GAMEDIR, the folder named in velmorax.cfg in `workingDir` (ending in the separator)
+// is used.
+int runCommandLine(const std::vector<std::string>& arguments, const std::string& workingDir,
+                   std::ostream& out, std::ostream& err);
+
+} // namespace velmorax

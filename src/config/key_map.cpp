@@ -1,0 +1,92 @@
+#include "config/key_map.h"
+
+#include "config/bind_meaning.h"
+#include "config/game_key_names.h"
+
+namespace velmorax {
+
+KeyInfo keyInfo(const ConfigModel& model, std::string_view gameName) {
+    KeyInfo info;
+    info.key = gameKey(gameName);
+    info.findings = model.findingsOf(info.key);
+    info.bind = model.bind(info.key);
+    if (info.bind == nullptr) {
+        info.status = KeyStatus::Free;
+        return info;
+    }
+    const BindMeaning meaning = describeBind(info.bind->command, model);
+    info.status = meaning.byVelmorax ? KeyStatus::Velmorax : KeyStatus::Other;
+    info.meaning = meaning.text;
+    return info;
+}
+
+KeyInfo keyInfo(const ConfigModel& model, const KeyCap& cap) {
+    if (cap.gameName.empty()) {
+        KeyInfo info;
+        info.status = KeyStatus::Unbindable;
+        return info;
+    }
+    KeyInfo info = keyInfo(model, cap.gameName);
+    if (!cap.otherName.empty()) {
+        KeyInfo other = keyInfo(model, cap.otherName);
+        if (other.bind != nullptr &&
+            (info.bind == nullptr || other.bind->place.order > info.bind->place.order)) {
+            return other;
+        }
+    }
+    return info;
+}
+
+KeyInfo withAliasChain(KeyInfo info, const ConfigModel& model) {
+    if (info.bind != nullptr) {
+        info.aliasChain = aliasChain(info.bind->command, model);
+    }
+    return info;
+}
+
+std::string keySummary(const KeyInfo& info) {
+    if (info.status == KeyStatus::Unbindable) {
+        return "Diese Taste kann das Spiel nicht belegen.";
+    }
+    std::string text = "Taste: ";
+    text.append(info.key).append("\n");
+    if (info.bind == nullptr) {
+        text.append("frei");
+    } else {
+        text.append("Belegung: ").append(info.bind->command).append("\n");
+        if (info.meaning != info.bind->command) {
+            text.append("Bedeutung: ").append(info.meaning).append("\n");
+        }
+        text.append("Datei: ").append(info.bind->place.text());
+    }
+    for (const Finding* finding : info.findings) {
+        text.append("\n").append(finding->place.text()).append(": ").append(finding->message);
+    }
+    return text;
+}
+
+std::vector<std::string> overriddenLines(const KeyInfo& info) {
+    std::vector<std::string> lines;
+    if (info.bind != nullptr) {
+        for (const BindRecord& earlier : info.bind->overridden) {
+            lines.push_back(earlier.place.text() + "  " + earlier.command);
+        }
+    }
+    return lines;
+}
+
+const KeyCap* capOfKey(std::string_view gameName) {
+    const std::string key = gameKey(gameName);
+    for (const auto caps : {keyboardCaps(), mouseCaps()}) {
+        for (const KeyCap& cap : caps) {
+            if (!cap.gameName.empty() &&
+                (gameKey(cap.gameName) == key ||
+                 (!cap.otherName.empty() && gameKey(cap.otherName) == key))) {
+                return &cap;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace velmorax

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "config/key_map.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace velmorax {
+
+// The script windows "Script für diese Taste…" offers.
+enum class ScriptWindowKind { Chat, Radio, Buy, Movement, Other };
+
+// Beside the key map's picture: the selected key's bind, meaning, file and line, its alias
+// chain and the binds it overrode, with the actions "Bind entfernen" and
+// "Script für diese Taste…".
+class KeySidePanel final : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeySidePanel(QWidget* parent = nullptr);
+
+    // Shows a key; null shows the hint to click one.
+    void showKey(const KeyInfo* info);
+
+signals:
+    void removeBindClicked();
+    void scriptChosen(ScriptWindowKind kind);
+
+private:
+    QLabel* m_title;
+    QLabel* m_details;
+    QPushButton* m_remove;
+    QPushButton* m_script;
+};
+
+} // namespace velmorax

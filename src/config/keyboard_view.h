@@ -1,0 +1,61 @@
+#pragma once
+
+#include "config/config_model.h"
+#include "config/key_map.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace velmorax {
+
+// The key map's picture: a German keyboard and a mouse, each key coloured by what binds it,
+// marked when it has a finding, with the key's bind as its tooltip. A click selects a key.
+class KeyboardView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyboardView(QWidget* parent = nullptr);
+
+    void setModel(const ConfigModel* model);
+    void setUsLabels(bool us);
+    bool usLabels() const { return m_usLabels; }
+    // Selects the key of a game name; an empty name selects nothing.
+    void selectKey(const QString& gameName);
+    QString selectedKey() const { return m_selected; }
+
+    // The colour a key of that status is filled with.
+    static QColor statusColour(KeyStatus status);
+    // The cap under a point of the widget, or null.
+    const KeyCap* capAt(QPoint point) const;
+    // Where a game key's cap is drawn in the widget; empty when the picture lacks the key.
+    QRect keyRect(const QString& gameName) const;
+    // Paints the picture and its legend into a rectangle of any paint device.
+    void paintPicture(QPainter& painter, const QRect& area) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void keyClicked(const QString& gameName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Frame {
+        double unit;
+        QPointF origin;
+    };
+    // How the layout's key widths map onto an area, the legend kept below it.
+    static Frame frameFor(const QRect& area);
+    QRectF capRect(const KeyCap& cap, const Frame& frame) const;
+    void paintCap(QPainter& painter, const KeyCap& cap, const Frame& frame) const;
+    void paintLegend(QPainter& painter, const QRect& area, const Frame& frame) const;
+
+    const ConfigModel* m_model = nullptr;
+    bool m_usLabels = false;
+    QString m_selected;
+};
+
+} // namespace velmorax
