@@ -507,6 +507,10 @@
         <source>Taste wählen</source>
         <translation>Choose key</translation>
     </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
 </context>
 <context>
     <name>velmorax::AboutWindow</name>
@@ -761,10 +765,6 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>Extras</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
@@ -831,6 +831,10 @@
     <message>
         <source>Programm vollständig beenden</source>
         <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Tastaturbelegung…</source>
+        <translation>Key map…</translation>
     </message>
 </context>
 <context>
