@@ -70,7 +70,10 @@ std::vector<BindRecord> findLostBinds(const Journal& journal, const BindReader& 
             later.push_back(std::move(*binds));
         }
     }
-    for (const auto& [key, bind] : tracked) {
+    for (const auto& entry : tracked) {
+        // Named, not a structured binding: clang 14 cannot capture those in a lambda.
+        const auto& key = entry.first;
+        const auto& bind = entry.second;
         const auto it = config.find(key);
         if (it != config.end() && normalCommand(it->second) == normalCommand(bind.command)) {
             continue;
