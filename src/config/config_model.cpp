@@ -1,6 +1,7 @@
 #include "config/config_model.h"
 
 #include "config/console_text.h"
+#include "config/folded_name_index.h"
 #include "config/game_commands.h"
 #include "config/game_key_names.h"
 #include "config/messages.h"
@@ -9,9 +10,9 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
-#include <unordered_map>
 
 namespace velmorax {
 
@@ -49,18 +50,47 @@ std::vector<std::string> calledNames(std::string_view text, bool splitAtSemicolo
     return names;
 }
 
-// Hashes a key name so that the table can be searched with a view, without a copy.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-        return std::hash<std::string_view>{}(name);
+// The lines of a file, each with whether it holds a ';'. The console ends a command at each line
+// feed; a carriage return is a blank to it. Semicolons are rare, so the next one is searched
+// once for all the lines before it.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::string_view text)
+        : m_text(text)
+        , m_semicolon(find(';', 0)) {}
+
+    bool next(std::string_view& line, bool& hasSemicolon) {
+        if (m_start >= m_text.size()) {
+            return false;
+        }
+        const std::size_t end = find('\n', m_start);
+        if (m_semicolon < m_start) {
+            m_semicolon = find(';', m_start);
+        }
+        line = m_text.substr(m_start, end - m_start);
+        hasSemicolon = m_semicolon < end;
+        m_start = end + 1;
+        return true;
     }
+
+private:
+    // The position of the next c from `from` on, or the end of the text.
+    std::size_t find(char c, std::size_t from) const {
+        const void* found = std::memchr(m_text.data() + from, c, m_text.size() - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data())
+                     : m_text.size();
+    }
+
+    std::string_view m_text;
+    std::size_t m_start = 0;
+    std::size_t m_semicolon;
 };
 
 // A key while the files run. Slots stay when a key is unbound, so that the unbindall at the
 // head of every config.cfg costs no allocation. Commands stay in the file's code page until
 // the end.
 struct KeySlot {
+    std::string key; // as the game compares it
     bool bound = false;
     std::string command;
     int file = 0; // index into the names of the files run
@@ -78,7 +108,9 @@ struct KeySlot {
 class ModelBuilder {
 public:
     explicit ModelBuilder(std::filesystem::path gameDir)
-        : m_gameDir(std::move(gameDir)) {}
+        : m_gameDir(std::move(gameDir)) {
+        m_charKeySlots.fill(kNoSlot);
+    }
 
     ConfigModel build() {
         runFile(std::string(kConfigFileName), 0, {});
@@ -115,7 +147,7 @@ private:
             addFinding(FindingKind::ExecTooDeep, from, messages::execTooDeep(name));
             return;
         }
-        const std::optional<std::string> bytes = readFileBytes(m_gameDir / pathFromUtf8(name));
+        const std::optional<FileBuffer> bytes = readFileBuffer(m_gameDir / pathFromUtf8(name));
         if (!bytes) {
             if (!mayBeMissing(name) && depth > 0) {
                 addFinding(FindingKind::MissingExec, from, messages::missingExec(name));
@@ -125,25 +157,20 @@ private:
         m_running.push_back(name);
         m_fileNames.push_back(name);
         m_file = static_cast<int>(m_fileNames.size()) - 1;
-        // The console ends a command at each line feed; a carriage return is a blank to it.
-        const std::string_view text(*bytes);
         ConfigPlace place{name, 0, 0};
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-            const std::size_t end =
-                found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                      : text.size();
+        LineSplitter lines(std::string_view(bytes->data(), bytes->size()));
+        std::string_view line;
+        bool hasSemicolon = false;
+        while (lines.next(line, hasSemicolon)) {
             ++place.line;
             place.order = ++m_order;
-            runLine(text.substr(start, end - start), place, depth);
-            start = end + 1;
+            runLine(line, hasSemicolon, place, depth);
         }
         m_running.pop_back();
     }
 
-    void runLine(std::string_view line, const ConfigPlace& place, int depth) {
-        if (!mayHoldModelCommand(line)) {
+    void runLine(std::string_view line, bool hasSemicolon, const ConfigPlace& place, int depth) {
+        if (!mayHoldModelCommand(line, hasSemicolon)) {
             return;
         }
         bool reportedCut = false;
@@ -154,7 +181,7 @@ private:
             }
             runCommand(command, place, depth);
         };
-        if (line.find(';') == std::string_view::npos) {
+        if (!hasSemicolon) {
             const bool cut = line.size() > kMaxCommandLength;
             run(cut ? line.substr(0, kMaxCommandLength) : line, cut);
         } else {
@@ -164,7 +191,7 @@ private:
 
     // Most lines of a config.cfg are settings. A line whose only command begins with none of
     // the letters of bind, unbind, unbindall, alias and exec is passed over untokenised.
-    static bool mayHoldModelCommand(std::string_view line) {
+    static bool mayHoldModelCommand(std::string_view line, bool hasSemicolon) {
         std::size_t i = 0;
         while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') {
             ++i;
@@ -174,7 +201,7 @@ private:
         }
         const char first = static_cast<char>(line[i] | 0x20);
         return first == 'b' || first == 'u' || first == 'a' || first == 'e' ||
-               line.size() > kMaxCommandLength || line.find(';', i) != std::string_view::npos;
+               line.size() > kMaxCommandLength || hasSemicolon;
     }
 
     void runCommand(std::string_view command, const ConfigPlace& place, int depth) {
@@ -208,15 +235,28 @@ private:
         }
     }
 
+    // A one-character key name is compared as written, a longer one without its case.
     KeySlot* findSlot(std::string_view keyName) {
-        m_keyBuffer.assign(keyName);
-        if (m_keyBuffer.size() > 1) {
-            for (char& c : m_keyBuffer) {
-                c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-            }
+        std::size_t slot = kNoSlot;
+        if (keyName.size() == 1) {
+            slot = m_charKeySlots[static_cast<unsigned char>(keyName[0])];
+        } else if (const std::size_t number = m_longKeys.find(keyName); number != kNoSlot) {
+            slot = m_longKeySlots[number];
         }
-        const auto found = m_slotIndex.find(std::string_view(m_keyBuffer));
-        return found == m_slotIndex.end() ? nullptr : &m_slots[found->second];
+        return slot == kNoSlot ? nullptr : &m_slots[slot];
+    }
+
+    KeySlot& addSlot(std::string_view keyName) {
+        const std::size_t slot = m_slots.size();
+        if (keyName.size() == 1) {
+            m_charKeySlots[static_cast<unsigned char>(keyName[0])] = slot;
+        } else {
+            m_longKeys.add(keyName);
+            m_longKeySlots.push_back(slot);
+        }
+        KeySlot& added = m_slots.emplace_back();
+        added.key = gameKey(keyName);
+        return added;
     }
 
     static void unbind(KeySlot& slot) {
@@ -240,18 +280,17 @@ private:
             case KeyNameKind::Unknown:
                 // The game refuses the bind.
                 addFinding(FindingKind::UnknownKey, place,
-                           messages::unknownKey(decodeText(keyName)), decodeText(m_keyBuffer));
+                           messages::unknownKey(decodeText(keyName)), decodeText(gameKey(keyName)));
                 return;
             case KeyNameKind::Capital:
             case KeyNameKind::Known:
                 break;
             }
-            m_slotIndex.emplace(m_keyBuffer, m_slots.size());
-            slot = &m_slots.emplace_back();
+            slot = &addSlot(keyName);
         }
         if (keyName.size() == 1 && keyName[0] >= 'A' && keyName[0] <= 'Z') {
             addFinding(FindingKind::CapitalKey, place,
-                       messages::capitalKey(m_keyBuffer, lowerAscii(m_keyBuffer)), m_keyBuffer);
+                       messages::capitalKey(slot->key, lowerAscii(slot->key)), slot->key);
         }
         if (m_tokens[2].empty() && m_tokens.size() == 3) {
             // An empty bind leaves the key doing nothing, as unbind does.
@@ -278,13 +317,12 @@ private:
 
     // The binds that stand at the end, into the model.
     void collectBinds() {
-        for (const auto& [key, index] : m_slotIndex) {
-            const KeySlot& slot = m_slots[index];
+        for (const KeySlot& slot : m_slots) {
             if (!slot.bound) {
                 continue;
             }
-            KeyBind& entry = m_model.binds[key];
-            entry.key = key;
+            KeyBind& entry = m_model.binds[slot.key];
+            entry.key = slot.key;
             entry.command = decodeText(slot.command);
             entry.place = placeOf(slot.file, slot.line, slot.order);
             for (const KeySlot::Earlier& earlier : slot.overridden) {
@@ -300,15 +338,12 @@ private:
         if (name.size() > kMaxAliasName) {
             return; // the game refuses the name
         }
-        m_nameBuffer.assign(name);
-        for (char& c : m_nameBuffer) {
-            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        std::size_t number = m_aliasNames.find(name);
+        if (number == m_aliasNames.npos) {
+            number = m_aliasNames.add(name);
+            m_rawAliases.emplace_back();
         }
-        auto found = m_rawAliases.find(std::string_view(m_nameBuffer));
-        if (found == m_rawAliases.end()) {
-            found = m_rawAliases.emplace(m_nameBuffer, RawAlias{}).first;
-        }
-        RawAlias& alias = found->second;
+        RawAlias& alias = m_rawAliases[number];
         alias.name.assign(name);
         commandOf(alias.body);
         alias.file = m_file;
@@ -319,7 +354,9 @@ private:
     // The aliases as they stand at the end, into the model. An alias whose body calls itself
     // would run until the game stops it.
     void collectAliases() {
-        for (const auto& [lowerName, raw] : m_rawAliases) {
+        for (std::size_t number = 0; number < m_rawAliases.size(); ++number) {
+            const RawAlias& raw = m_rawAliases[number];
+            const std::string& lowerName = m_aliasNames.name(number);
             AliasDefinition alias{decodeText(raw.name), decodeText(raw.body),
                                   placeOf(raw.file, raw.line, raw.order)};
             for (const std::string& called : calledNames(alias.body, true)) {
@@ -392,13 +429,15 @@ private:
         int line = 0;
         std::uint64_t order = 0;
     };
-    std::unordered_map<std::string, RawAlias, NameHash, std::equal_to<>> m_rawAliases;
-    std::string m_nameBuffer;
+    FoldedNameIndex<lowerChar> m_aliasNames;
+    std::vector<RawAlias> m_rawAliases; // by number in m_aliasNames
+    static constexpr std::size_t kNoSlot = FoldedNameIndex<upperChar>::npos;
     std::vector<KeySlot> m_slots;
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_slotIndex;
-    std::string m_keyBuffer;
-    std::vector<std::string> m_fileNames; // every run of a file, in order
-    int m_file = 0;                       // the file now running, in m_fileNames
+    std::array<std::size_t, 256> m_charKeySlots; // by the byte of a one-character name
+    FoldedNameIndex<upperChar> m_longKeys;
+    std::vector<std::size_t> m_longKeySlots; // by number in m_longKeys
+    std::vector<std::string> m_fileNames;    // every run of a file, in order
+    int m_file = 0;                          // the file now running, in m_fileNames
 };
 
 } // namespace

@@ -39,8 +39,25 @@ void tokenizeCommand(std::string_view command, std::vector<std::string_view>& to
 // Tokens from `from` on, joined by single blanks: what bind and alias keep as their text.
 std::string joinTokens(const std::vector<std::string_view>& tokens, std::size_t from);
 
-// Lower-case ASCII, as the console compares command and alias names.
+// ASCII case folding, as the console compares command and alias names and the engine key
+// names. Inline: the config model folds a name for almost every line it reads.
+inline char lowerChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+inline char upperChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string lowerAscii(std::string_view text);
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
+inline bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerChar(a[i]) != lowerChar(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace velmorax

@@ -1,5 +1,6 @@
 #include "config/game_key_names.h"
 
+#include "config/console_text.h"
 #include "keys/key_names.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 namespace velmorax {
 
 namespace {
-
-char upperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // The longer names the engine knows beyond the key name table: Enter, the mouse buttons and
 // wheel, joystick and auxiliary buttons, and the names it gives keys whose character cannot
@@ -45,7 +42,7 @@ std::set<std::string, std::less<>> makeLongNames() {
 std::string gameKey(std::string_view name) {
     std::string key(name);
     if (key.size() > 1) {
-        std::transform(key.begin(), key.end(), key.begin(), upperAscii);
+        std::transform(key.begin(), key.end(), key.begin(), upperChar);
     }
     return key;
 }

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace velmorax {
 
 namespace {
@@ -32,11 +34,25 @@ constexpr LegendEntry kLegend[] = {
 const QColor kFindingColour(211, 47, 47);
 const QColor kSelectedColour(25, 25, 25);
 
-template <class Visit> void forEachCap(Visit visit) {
-    for (const auto caps : {keyboardCaps(), mouseCaps()}) {
-        for (const KeyCap& cap : caps) {
-            visit(cap);
+// The keyboard's caps, then the mouse's.
+const std::vector<const KeyCap*>& allCaps() {
+    static const std::vector<const KeyCap*> caps = [] {
+        std::vector<const KeyCap*> all;
+        for (const auto part : {keyboardCaps(), mouseCaps()}) {
+            for (const KeyCap& cap : part) {
+                all.push_back(&cap);
+            }
         }
+        return all;
+    }();
+    return caps;
+}
+
+constexpr std::size_t kNoCap = static_cast<std::size_t>(-1);
+
+template <class Visit> void forEachCap(Visit visit) {
+    for (const KeyCap* cap : allCaps()) {
+        visit(*cap);
     }
 }
 
@@ -58,7 +74,9 @@ QFont labelFont(double unit) {
 } // namespace
 
 KeyboardView::KeyboardView(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_states(allCaps().size())
+    , m_selectedCap(kNoCap) {
     setObjectName(QStringLiteral("tastatur"));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -66,16 +84,32 @@ KeyboardView::KeyboardView(QWidget* parent)
 
 void KeyboardView::setModel(const ConfigModel* model) {
     m_model = model;
-    update();
+    const std::vector<const KeyCap*>& caps = allCaps();
+    for (std::size_t i = 0; i < caps.size(); ++i) {
+        const KeyInfo info = m_model != nullptr ? keyInfo(*m_model, *caps[i]) : KeyInfo{};
+        m_states[i] = {caps[i]->gameName.empty() ? KeyStatus::Unbindable : info.status,
+                       !info.findings.empty()};
+    }
+    pictureChanged();
 }
 
 void KeyboardView::setUsLabels(bool us) {
     m_usLabels = us;
-    update();
+    pictureChanged();
 }
 
 void KeyboardView::selectKey(const QString& gameName) {
     m_selected = gameName;
+    const std::vector<const KeyCap*>& caps = allCaps();
+    const auto found = std::find_if(caps.begin(), caps.end(), [&](const KeyCap* cap) {
+        return capHasKey(*cap, gameName);
+    });
+    m_selectedCap = found == caps.end() ? kNoCap : static_cast<std::size_t>(found - caps.begin());
+    pictureChanged();
+}
+
+void KeyboardView::pictureChanged() {
+    m_picture = QPixmap();
     update();
 }
 
@@ -116,49 +150,68 @@ QRectF KeyboardView::capRect(const KeyCap& cap, const Frame& frame) const {
             (cap.h - kGap) * frame.unit};
 }
 
-void KeyboardView::paintCap(QPainter& painter, const KeyCap& cap, const Frame& frame) const {
+const std::vector<KeyboardView::Label>& KeyboardView::labelsFor(double unit) const {
+    if (unit == m_labelUnit && m_usLabels == m_labelsUs && !m_labels.empty()) {
+        return m_labels;
+    }
+    m_labelUnit = unit;
+    m_labelsUs = m_usLabels;
+    m_labels.clear();
+    for (const KeyCap* cap : allCaps()) {
+        const std::string_view text =
+            m_usLabels && !cap->usLabel.empty() ? cap->usLabel : cap->germanLabel;
+        Label& label = m_labels.emplace_back(Label{labelFont(unit), QStaticText(toQString(text))});
+        label.text.setTextFormat(Qt::PlainText);
+        label.text.prepare(QTransform(), label.font);
+        // The label in the largest size that fits the cap on one line; the width of a text
+        // grows with its size, so one measure at the full size gives the size that fits.
+        const double room = (cap->w - kGap) * unit - 4;
+        const double full = label.text.size().width();
+        if (full > room) {
+            // A few sizes only: each new size costs the font engine a new set of glyphs.
+            const int largest = label.font.pixelSize();
+            const int fitting = static_cast<int>(largest * room / full);
+            const int step = fitting >= largest * 3 / 4 ? largest * 3 / 4 : largest / 2;
+            label.font.setPixelSize(std::max(6, std::min(step, fitting)));
+            label.text.prepare(QTransform(), label.font);
+        }
+    }
+    return m_labels;
+}
+
+void KeyboardView::paintCap(QPainter& painter, std::size_t index, const Frame& frame,
+                            const Label& label) const {
+    const KeyCap& cap = *allCaps()[index];
+    const CapState& state = m_states[index];
     const QRectF rect = capRect(cap, frame);
-    const KeyInfo info = m_model != nullptr ? keyInfo(*m_model, cap) : KeyInfo{};
-    const bool selected = capHasKey(cap, m_selected);
+    const bool selected = index == m_selectedCap;
     painter.setPen(QPen(selected ? kSelectedColour : QColor(117, 117, 117), selected ? 3.0 : 1.0));
-    painter.setBrush(statusColour(cap.gameName.empty() ? KeyStatus::Unbindable : info.status));
+    painter.setBrush(statusColour(state.status));
     painter.drawRoundedRect(rect, frame.unit * 0.1, frame.unit * 0.1);
 
-    const std::string_view label =
-        m_usLabels && !cap.usLabel.empty() ? cap.usLabel : cap.germanLabel;
-    // The label in the largest size that fits the cap on one line; the width of a text grows
-    // with its size, so one measure at the full size gives the size that fits.
-    const QString text = toQString(label);
-    const QRectF inner = rect.adjusted(2, 1, -2, -1);
-    QFont font = labelFont(frame.unit);
-    const double full = QFontMetricsF(font).horizontalAdvance(text);
-    if (full > inner.width()) {
-        // A few sizes only: each new size costs the font engine a new set of glyphs.
-        const int fitting = static_cast<int>(font.pixelSize() * inner.width() / full);
-        const int largest = font.pixelSize();
-        const int step = fitting >= largest * 3 / 4 ? largest * 3 / 4 : largest / 2;
-        font.setPixelSize(std::max(6, std::min(step, fitting)));
-    }
-    painter.setFont(font);
+    const QPointF centre = rect.adjusted(2, 1, -2, -1).center();
+    const QSizeF size = label.text.size();
+    painter.setFont(label.font);
     painter.setPen(Qt::black);
-    painter.drawText(inner, Qt::AlignCenter, text);
+    painter.drawStaticText(centre - QPointF(size.width() / 2, size.height() / 2), label.text);
 
-    if (!info.findings.empty()) {
+    if (state.finding) {
         const double r = frame.unit * 0.13;
-        const QPointF centre(rect.right() - r - 1, rect.top() + r + 1);
+        const QPointF badge(rect.right() - r - 1, rect.top() + r + 1);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kFindingColour);
-        painter.drawEllipse(centre, r, r);
+        painter.drawEllipse(badge, r, r);
+        QFont font = label.font;
         font.setPixelSize(std::max(6, static_cast<int>(r * 1.6)));
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
+        painter.drawText(QRectF(badge.x() - r, badge.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
                          QStringLiteral("!"));
     }
 }
 
-void KeyboardView::paintLegend(QPainter& painter, const QRect& area, const Frame& frame) const {
+void KeyboardView::paintLegend(QPainter& painter, const Frame& frame) const {
     QFont font = painter.font();
     font.setPixelSize(std::max(8, static_cast<int>(frame.unit * 0.3)));
     font.setBold(false);
@@ -180,7 +233,6 @@ void KeyboardView::paintLegend(QPainter& painter, const QRect& area, const Frame
         entry(statusColour(row.status), false, QString::fromUtf8(row.text));
     }
     entry(kFindingColour, true, QStringLiteral("Auffälligkeit"));
-    Q_UNUSED(area);
 }
 
 void KeyboardView::paintPicture(QPainter& painter, const QRect& area) const {
@@ -193,13 +245,24 @@ void KeyboardView::paintPicture(QPainter& painter, const QRect& area) const {
                                    frame.origin.y() + body.y * frame.unit, body.w * frame.unit,
                                    body.h * frame.unit),
                             frame.unit * 1.2, frame.unit * 1.2);
-    forEachCap([&](const KeyCap& cap) { paintCap(painter, cap, frame); });
-    paintLegend(painter, area, frame);
+    const std::vector<Label>& labels = labelsFor(frame.unit);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        paintCap(painter, i, frame, labels[i]);
+    }
+    paintLegend(painter, frame);
 }
 
 void KeyboardView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintPicture(painter, rect());
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.deviceIndependentSize() != QSizeF(size()) ||
+        m_picture.devicePixelRatio() != ratio) {
+        m_picture = QPixmap(size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter painter(&m_picture);
+        paintPicture(painter, rect());
+    }
+    QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
 const KeyCap* KeyboardView::capAt(QPoint point) const {

@@ -4,12 +4,19 @@
 #include "config/key_map.h"
 
 #include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
+
+#include <vector>
 
 namespace velmorax {
 
 // The key map's picture: a German keyboard and a mouse, each key coloured by what binds it,
 // marked when it has a finding, with the key's bind as its tooltip. A click selects a key.
+// What the caps show is worked out when the model, the selection or the labels change, and the
+// picture is kept for the paints that follow, so that painting costs little.
 class KeyboardView final : public QWidget {
     Q_OBJECT
 public:
@@ -50,12 +57,35 @@ private:
     // How the layout's key widths map onto an area, the legend kept below it.
     static Frame frameFor(const QRect& area);
     QRectF capRect(const KeyCap& cap, const Frame& frame) const;
-    void paintCap(QPainter& painter, const KeyCap& cap, const Frame& frame) const;
-    void paintLegend(QPainter& painter, const QRect& area, const Frame& frame) const;
+
+    // What a cap shows besides its label.
+    struct CapState {
+        KeyStatus status = KeyStatus::Free;
+        bool finding = false;
+    };
+    // A cap's label, laid out once in the size that fits the cap.
+    struct Label {
+        QFont font;
+        QStaticText text;
+    };
+    // The labels for caps of this key width, laid out afresh when the width or the labels
+    // change.
+    const std::vector<Label>& labelsFor(double unit) const;
+    void paintCap(QPainter& painter, std::size_t index, const Frame& frame,
+                  const Label& label) const;
+    void paintLegend(QPainter& painter, const Frame& frame) const;
+    // Drops the kept picture, so that the next paint draws it afresh.
+    void pictureChanged();
 
     const ConfigModel* m_model = nullptr;
     bool m_usLabels = false;
     QString m_selected;
+    std::vector<CapState> m_states; // by cap, in the order of allCaps()
+    std::size_t m_selectedCap;      // index into allCaps(), or none
+    mutable std::vector<Label> m_labels;
+    mutable double m_labelUnit = 0;
+    mutable bool m_labelsUs = false;
+    QPixmap m_picture; // as last painted into the widget
 };
 
 } // namespace velmorax

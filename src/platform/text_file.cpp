@@ -41,8 +41,10 @@ std::string pathToUtf8(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path,
-                                         std::uintmax_t maxBytes) {
+namespace {
+
+template <class Buffer>
+std::optional<Buffer> readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code ec;
     // A folder opens like a file on some systems; it is not a text file.
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -56,7 +58,7 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path,
     if (!in) {
         return std::nullopt;
     }
-    std::string bytes;
+    Buffer bytes;
     constexpr std::size_t kChunk = 1 << 16;
     // One read of the whole file, its size known; the loop still takes what a file that grows
     // meanwhile adds.
@@ -76,6 +78,18 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path,
     }
     bytes.resize(used);
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                         std::uintmax_t maxBytes) {
+    return readWholeFile<std::string>(path, maxBytes);
+}
+
+std::optional<FileBuffer> readFileBuffer(const std::filesystem::path& path,
+                                         std::uintmax_t maxBytes) {
+    return readWholeFile<FileBuffer>(path, maxBytes);
 }
 
 std::optional<std::string> readTextFile(const std::filesystem::path& path) {

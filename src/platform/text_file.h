@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmorax {
@@ -35,6 +38,24 @@ std::string pathToUtf8(const std::filesystem::path& path);
 // Reads the raw bytes of a file; nothing when it cannot be opened or read, or when it is larger
 // than maxBytes.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                         std::uintmax_t maxBytes = UINTMAX_MAX);
+
+// Leaves the elements a vector grows by uninitialised, so that a buffer read into is written
+// once rather than cleared first.
+template <class T> struct UninitialisedAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
+    UninitialisedAllocator() = default;
+    template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <class U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
+    template <class U, class... Args> void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+using FileBuffer = std::vector<char, UninitialisedAllocator<char>>;
+
+// readFileBytes() into a buffer that is not cleared before the read: for large files that are
+// scanned once.
+std::optional<FileBuffer> readFileBuffer(const std::filesystem::path& path,
                                          std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // Reads a text file in the system code page into UTF-8.
