@@ -101,9 +101,8 @@ void KeyboardView::setUsLabels(bool us) {
 void KeyboardView::selectKey(const QString& gameName) {
     m_selected = gameName;
     const std::vector<const KeyCap*>& caps = allCaps();
-    const auto found = std::find_if(caps.begin(), caps.end(), [&](const KeyCap* cap) {
-        return capHasKey(*cap, gameName);
-    });
+    const auto found = std::find_if(caps.begin(), caps.end(),
+                                    [&](const KeyCap* cap) { return capHasKey(*cap, gameName); });
     m_selectedCap = found == caps.end() ? kNoCap : static_cast<std::size_t>(found - caps.begin());
     pictureChanged();
 }
