@@ -159,7 +159,7 @@ const std::vector<KeyboardView::Label>& KeyboardView::labelsFor(double unit) con
     for (const KeyCap* cap : allCaps()) {
         const std::string_view text =
             m_usLabels && !cap->usLabel.empty() ? cap->usLabel : cap->germanLabel;
-        Label& label = m_labels.emplace_back(Label{labelFont(unit), QStaticText(toQString(text))});
+        Label& label = m_labels.emplace_back(Label{labelFont(unit), QStaticText(toQString(text)), {}});
         label.text.setTextFormat(Qt::PlainText);
         label.text.prepare(QTransform(), label.font);
         // The label in the largest size that fits the cap on one line; the width of a text
@@ -174,6 +174,11 @@ const std::vector<KeyboardView::Label>& KeyboardView::labelsFor(double unit) con
             label.font.setPixelSize(std::max(6, std::min(step, fitting)));
             label.text.prepare(QTransform(), label.font);
         }
+        // Centred in the cap inside a margin of 2 by 1, on the line height as drawText() does.
+        const QFontMetricsF metrics(label.font);
+        const double height = (cap->h - kGap) * unit - 2;
+        label.offset = QPointF(2 + (room - label.text.size().width()) / 2,
+                               1 + (height - metrics.ascent() - metrics.descent()) / 2);
     }
     return m_labels;
 }
@@ -188,11 +193,9 @@ void KeyboardView::paintCap(QPainter& painter, std::size_t index, const Frame& f
     painter.setBrush(statusColour(state.status));
     painter.drawRoundedRect(rect, frame.unit * 0.1, frame.unit * 0.1);
 
-    const QPointF centre = rect.adjusted(2, 1, -2, -1).center();
-    const QSizeF size = label.text.size();
     painter.setFont(label.font);
     painter.setPen(Qt::black);
-    painter.drawStaticText(centre - QPointF(size.width() / 2, size.height() / 2), label.text);
+    painter.drawStaticText(rect.topLeft() + label.offset, label.text);
 
     if (state.finding) {
         const double r = frame.unit * 0.13;

@@ -67,6 +67,7 @@ private:
     struct Label {
         QFont font;
         QStaticText text;
+        QPointF offset; // from the cap's top left corner
     };
     // The labels for caps of this key width, laid out afresh when the width or the labels
     // change.
