@@ -6,7 +6,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 
 #include <algorithm>
@@ -31,9 +30,6 @@ constexpr LegendEntry kLegend[] = {
     {KeyStatus::Unbindable, "im Spiel nicht belegbar"},
 };
 
-const QColor kFindingColour(211, 47, 47);
-const QColor kSelectedColour(25, 25, 25);
-
 // The keyboard's caps, then the mouse's.
 const std::vector<const KeyCap*>& allCaps() {
     static const std::vector<const KeyCap*> caps = [] {
@@ -47,8 +43,6 @@ const std::vector<const KeyCap*>& allCaps() {
     }();
     return caps;
 }
-
-constexpr std::size_t kNoCap = static_cast<std::size_t>(-1);
 
 template <class Visit> void forEachCap(Visit visit) {
     for (const KeyCap* cap : allCaps()) {
@@ -65,18 +59,11 @@ bool capHasKey(const KeyCap& cap, const QString& gameName) {
            (!cap.otherName.empty() && gameKey(cap.otherName) == key);
 }
 
-QFont labelFont(double unit) {
-    QFont font;
-    font.setPixelSize(std::max(6, static_cast<int>(unit * 0.3)));
-    return font;
-}
-
 } // namespace
 
 KeyboardView::KeyboardView(QWidget* parent)
     : QWidget(parent)
-    , m_states(allCaps().size())
-    , m_selectedCap(kNoCap) {
+    , m_looks(allCaps().size()) {
     setObjectName(QStringLiteral("tastatur"));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -87,8 +74,8 @@ void KeyboardView::setModel(const ConfigModel* model) {
     const std::vector<const KeyCap*>& caps = allCaps();
     for (std::size_t i = 0; i < caps.size(); ++i) {
         const KeyInfo info = m_model != nullptr ? keyInfo(*m_model, *caps[i]) : KeyInfo{};
-        m_states[i] = {caps[i]->gameName.empty() ? KeyStatus::Unbindable : info.status,
-                       !info.findings.empty()};
+        m_looks[i].status = caps[i]->gameName.empty() ? KeyStatus::Unbindable : info.status;
+        m_looks[i].finding = !info.findings.empty();
     }
     pictureChanged();
 }
@@ -100,10 +87,13 @@ void KeyboardView::setUsLabels(bool us) {
 
 void KeyboardView::selectKey(const QString& gameName) {
     m_selected = gameName;
+    // The first cap with the key; Esc has a name of its own and another that the game knows.
+    bool found = false;
     const std::vector<const KeyCap*>& caps = allCaps();
-    const auto found = std::find_if(caps.begin(), caps.end(),
-                                    [&](const KeyCap* cap) { return capHasKey(*cap, gameName); });
-    m_selectedCap = found == caps.end() ? kNoCap : static_cast<std::size_t>(found - caps.begin());
+    for (std::size_t i = 0; i < caps.size(); ++i) {
+        m_looks[i].selected = !found && capHasKey(*caps[i], gameName);
+        found = found || m_looks[i].selected;
+    }
     pictureChanged();
 }
 
@@ -113,17 +103,7 @@ void KeyboardView::pictureChanged() {
 }
 
 QColor KeyboardView::statusColour(KeyStatus status) {
-    switch (status) {
-    case KeyStatus::Velmorax:
-        return {129, 199, 132};
-    case KeyStatus::Other:
-        return {144, 202, 249};
-    case KeyStatus::Free:
-        return {245, 245, 245};
-    case KeyStatus::Unbindable:
-        return {189, 189, 189};
-    }
-    return Qt::white;
+    return capColour(status);
 }
 
 QSize KeyboardView::sizeHint() const {
@@ -149,70 +129,6 @@ QRectF KeyboardView::capRect(const KeyCap& cap, const Frame& frame) const {
             (cap.h - kGap) * frame.unit};
 }
 
-const std::vector<KeyboardView::Label>& KeyboardView::labelsFor(double unit) const {
-    if (unit == m_labelUnit && m_usLabels == m_labelsUs && !m_labels.empty()) {
-        return m_labels;
-    }
-    m_labelUnit = unit;
-    m_labelsUs = m_usLabels;
-    m_labels.clear();
-    for (const KeyCap* cap : allCaps()) {
-        const std::string_view text =
-            m_usLabels && !cap->usLabel.empty() ? cap->usLabel : cap->germanLabel;
-        Label& label = m_labels.emplace_back(Label{labelFont(unit), QStaticText(toQString(text)), {}});
-        label.text.setTextFormat(Qt::PlainText);
-        label.text.prepare(QTransform(), label.font);
-        // The label in the largest size that fits the cap on one line; the width of a text
-        // grows with its size, so one measure at the full size gives the size that fits.
-        const double room = (cap->w - kGap) * unit - 4;
-        const double full = label.text.size().width();
-        if (full > room) {
-            // A few sizes only: each new size costs the font engine a new set of glyphs.
-            const int largest = label.font.pixelSize();
-            const int fitting = static_cast<int>(largest * room / full);
-            const int step = fitting >= largest * 3 / 4 ? largest * 3 / 4 : largest / 2;
-            label.font.setPixelSize(std::max(6, std::min(step, fitting)));
-            label.text.prepare(QTransform(), label.font);
-        }
-        // Centred in the cap inside a margin of 2 by 1, on the line height as drawText() does.
-        const QFontMetricsF metrics(label.font);
-        const double height = (cap->h - kGap) * unit - 2;
-        label.offset = QPointF(2 + (room - label.text.size().width()) / 2,
-                               1 + (height - metrics.ascent() - metrics.descent()) / 2);
-    }
-    return m_labels;
-}
-
-void KeyboardView::paintCap(QPainter& painter, std::size_t index, const Frame& frame,
-                            const Label& label) const {
-    const KeyCap& cap = *allCaps()[index];
-    const CapState& state = m_states[index];
-    const QRectF rect = capRect(cap, frame);
-    const bool selected = index == m_selectedCap;
-    painter.setPen(QPen(selected ? kSelectedColour : QColor(117, 117, 117), selected ? 3.0 : 1.0));
-    painter.setBrush(statusColour(state.status));
-    painter.drawRoundedRect(rect, frame.unit * 0.1, frame.unit * 0.1);
-
-    painter.setFont(label.font);
-    painter.setPen(Qt::black);
-    painter.drawStaticText(rect.topLeft() + label.offset, label.text);
-
-    if (state.finding) {
-        const double r = frame.unit * 0.13;
-        const QPointF badge(rect.right() - r - 1, rect.top() + r + 1);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kFindingColour);
-        painter.drawEllipse(badge, r, r);
-        QFont font = label.font;
-        font.setPixelSize(std::max(6, static_cast<int>(r * 1.6)));
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRectF(badge.x() - r, badge.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
-                         QStringLiteral("!"));
-    }
-}
-
 void KeyboardView::paintLegend(QPainter& painter, const Frame& frame) const {
     QFont font = painter.font();
     font.setPixelSize(std::max(8, static_cast<int>(frame.unit * 0.3)));
@@ -234,10 +150,14 @@ void KeyboardView::paintLegend(QPainter& painter, const Frame& frame) const {
     for (const LegendEntry& row : kLegend) {
         entry(statusColour(row.status), false, QString::fromUtf8(row.text));
     }
-    entry(kFindingColour, true, QStringLiteral("Auffälligkeit"));
+    entry(findingColour(), true, QStringLiteral("Auffälligkeit"));
 }
 
 void KeyboardView::paintPicture(QPainter& painter, const QRect& area) const {
+    paintPicture(painter, area, 0);
+}
+
+void KeyboardView::paintPicture(QPainter& painter, const QRect& area, qreal copyRatio) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const Frame frame = frameFor(area);
     const KeyCap body = mouseBody();
@@ -247,9 +167,13 @@ void KeyboardView::paintPicture(QPainter& painter, const QRect& area) const {
                                    frame.origin.y() + body.y * frame.unit, body.w * frame.unit,
                                    body.h * frame.unit),
                             frame.unit * 1.2, frame.unit * 1.2);
-    const std::vector<Label>& labels = labelsFor(frame.unit);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        paintCap(painter, i, frame, labels[i]);
+    const std::vector<const KeyCap*>& caps = allCaps();
+    m_capPainter.prepare(caps.size(), frame.unit, m_usLabels);
+    for (std::size_t i = 0; i < caps.size(); ++i) {
+        const KeyCap& cap = *caps[i];
+        const std::string_view label =
+            m_usLabels && !cap.usLabel.empty() ? cap.usLabel : cap.germanLabel;
+        m_capPainter.paint(painter, i, label, capRect(cap, frame), m_looks[i], copyRatio);
     }
     paintLegend(painter, frame);
 }
@@ -262,7 +186,7 @@ void KeyboardView::paintEvent(QPaintEvent*) {
         m_picture.setDevicePixelRatio(ratio);
         m_picture.fill(Qt::transparent);
         QPainter painter(&m_picture);
-        paintPicture(painter, rect());
+        paintPicture(painter, rect(), ratio);
     }
     QPainter(this).drawPixmap(0, 0, m_picture);
 }

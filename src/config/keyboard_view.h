@@ -1,12 +1,11 @@
 #pragma once
 
+#include "config/cap_painter.h"
 #include "config/config_model.h"
 #include "config/key_map.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPixmap>
-#include <QStaticText>
 #include <QWidget>
 
 #include <vector>
@@ -58,22 +57,9 @@ private:
     static Frame frameFor(const QRect& area);
     QRectF capRect(const KeyCap& cap, const Frame& frame) const;
 
-    // What a cap shows besides its label.
-    struct CapState {
-        KeyStatus status = KeyStatus::Free;
-        bool finding = false;
-    };
-    // A cap's label, laid out once in the size that fits the cap.
-    struct Label {
-        QFont font;
-        QStaticText text;
-        QPointF offset; // from the cap's top left corner
-    };
-    // The labels for caps of this key width, laid out afresh when the width or the labels
-    // change.
-    const std::vector<Label>& labelsFor(double unit) const;
-    void paintCap(QPainter& painter, std::size_t index, const Frame& frame,
-                  const Label& label) const;
+    // The picture into a pixmap for the screen of that device pixel ratio, or, when the ratio
+    // is 0, into any paint device.
+    void paintPicture(QPainter& painter, const QRect& area, qreal copyRatio) const;
     void paintLegend(QPainter& painter, const Frame& frame) const;
     // Drops the kept picture, so that the next paint draws it afresh.
     void pictureChanged();
@@ -81,11 +67,8 @@ private:
     const ConfigModel* m_model = nullptr;
     bool m_usLabels = false;
     QString m_selected;
-    std::vector<CapState> m_states; // by cap, in the order of allCaps()
-    std::size_t m_selectedCap;      // index into allCaps(), or none
-    mutable std::vector<Label> m_labels;
-    mutable double m_labelUnit = 0;
-    mutable bool m_labelsUs = false;
+    std::vector<CapLook> m_looks; // by cap, in the order of allCaps()
+    mutable CapPainter m_capPainter;
     QPixmap m_picture; // as last painted into the widget
 };
 
