@@ -47,10 +47,12 @@ struct KeyMapWindowTest : testing::Test {
         view = window->keyboard();
     }
 
-    // The fill colour of a key's cap, taken beside its label.
+    // The fill colour of a key's cap, taken beside its label. The grab counts device pixels.
     QColor colourOf(const char* key) const {
         const QRect cap = view->keyRect(QString::fromLatin1(key));
-        return view->grab().toImage().pixelColor(cap.left() + 3, cap.center().y());
+        const QImage picture = view->grab().toImage();
+        const QPointF beside(cap.left() + 3, cap.center().y());
+        return picture.pixelColor((beside * picture.devicePixelRatio()).toPoint());
     }
 
     void clickKey(const char* key) {
