@@ -53,11 +53,12 @@ public:
 private:
     static constexpr std::uint32_t kEmpty = 0xffffffffu;
 
-    // FNV-1a over the folded bytes.
+    // FNV-1a over the bytes with bit 5 set, which both cases of a letter share: the same for
+    // every case of a name, whatever `Fold` folds to, without a branch per byte.
     static std::size_t hash(std::string_view name) {
         std::uint64_t h = 14695981039346656037ull;
         for (const char c : name) {
-            h = (h ^ static_cast<unsigned char>(Fold(c))) * 1099511628211ull;
+            h = (h ^ (static_cast<unsigned char>(c) | 0x20u)) * 1099511628211ull;
         }
         return static_cast<std::size_t>(h);
     }
@@ -65,6 +66,10 @@ private:
     static bool equalsFolded(const std::string& folded, std::string_view name) {
         if (folded.size() != name.size()) {
             return false;
+        }
+        // Names are mostly written in the case they fold to.
+        if (folded == name) {
+            return true;
         }
         for (std::size_t i = 0; i < name.size(); ++i) {
             if (folded[i] != Fold(name[i])) {
