@@ -73,8 +73,11 @@ const CapPainter::Label& CapPainter::labelOf(std::size_t index, std::string_view
         const int largest = label.font.pixelSize();
         const int fitting = static_cast<int>(largest * room.width() / full);
         const int step = fitting >= largest * 3 / 4 ? largest * 3 / 4 : largest / 2;
-        label.font.setPixelSize(std::max(6, std::min(step, fitting)));
-        label.text.prepare(QTransform(), label.font);
+        const int smaller = std::max(6, std::min(step, fitting));
+        if (smaller != largest) {
+            label.font.setPixelSize(smaller);
+            label.text.prepare(QTransform(), label.font);
+        }
     }
     // Centred on the line height, as drawText() centres a line.
     const QFontMetricsF metrics(label.font);
