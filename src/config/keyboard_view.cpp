@@ -186,6 +186,7 @@ void KeyboardView::paintEvent(QPaintEvent*) {
         m_picture.setDevicePixelRatio(ratio);
         m_picture.fill(Qt::transparent);
         QPainter painter(&m_picture);
+        painter.setFont(font());
         paintPicture(painter, rect(), ratio);
     }
     QPainter(this).drawPixmap(0, 0, m_picture);
@@ -234,6 +235,18 @@ bool KeyboardView::event(QEvent* event) {
             event->ignore();
         }
         return true;
+    }
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::LanguageChange:
+    case QEvent::StyleChange:
+        // The kept labels and picture were drawn with the fonts and texts of before.
+        m_capPainter = CapPainter();
+        pictureChanged();
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }
