@@ -424,6 +424,40 @@ std::vector<const Finding*> ConfigModel::findingsOf(std::string_view key) const 
     return found;
 }
 
+const char* findingTemplate(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::KeyBoundTwice:
+        return messages::kKeyBoundTwice;
+    case FindingKind::UndefinedAlias:
+        return messages::kUndefinedAlias;
+    case FindingKind::MissingExec:
+        return messages::kMissingExec;
+    case FindingKind::ExecRefused:
+        return messages::kExecRefused;
+    case FindingKind::ExecCycle:
+        return messages::kExecCycle;
+    case FindingKind::ExecTooDeep:
+        return messages::kExecTooDeep;
+    case FindingKind::LongLine:
+        return messages::kLongLineFinding;
+    case FindingKind::SelfAlias:
+        return messages::kSelfAlias;
+    case FindingKind::UnknownKey:
+        return messages::kUnknownKey;
+    case FindingKind::CapitalKey:
+        return messages::kCapitalKey;
+    }
+    return "%1";
+}
+
+TextPiece findingPiece(const Finding& finding) {
+    const char* textTemplate = findingTemplate(finding.kind);
+    if (auto parts = partsOf(textTemplate, finding.message)) {
+        return {textTemplate, std::move(*parts)};
+    }
+    return {"%1", {finding.message}};
+}
+
 ConfigModel buildConfigModel(const std::filesystem::path& gameDir) {
     return ModelBuilder(gameDir).build();
 }

@@ -2,6 +2,7 @@
 
 #include "config/keyboard_view.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
@@ -38,7 +39,7 @@ bool printPicture(const KeyboardView& view, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Tastaturbelegung drucken"));
+    dialog.setWindowTitle(QCoreApplication::translate("KeyMapWindow", "Tastaturbelegung drucken"));
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

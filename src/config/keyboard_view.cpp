@@ -1,6 +1,7 @@
 #include "config/keyboard_view.h"
 
 #include "config/game_key_names.h"
+#include "config/key_map_text.h"
 #include "ui/qt_text.h"
 
 #include <QHelpEvent>
@@ -23,10 +24,10 @@ struct LegendEntry {
 };
 
 constexpr LegendEntry kLegend[] = {
-    {KeyStatus::Velmorax, "von Velmorax belegt"},
-    {KeyStatus::Other, "anders belegt"},
-    {KeyStatus::Free, "frei"},
-    {KeyStatus::Unbindable, "im Spiel nicht belegbar"},
+    {KeyStatus::Velmorax, QT_TRANSLATE_NOOP("KeyboardView", "von Velmorax belegt")},
+    {KeyStatus::Other, QT_TRANSLATE_NOOP("KeyboardView", "anders belegt")},
+    {KeyStatus::Free, QT_TRANSLATE_NOOP("KeyboardView", "frei")},
+    {KeyStatus::Unbindable, QT_TRANSLATE_NOOP("KeyboardView", "im Spiel nicht belegbar")},
 };
 
 const QColor kFindingColour(211, 47, 47);
@@ -177,9 +178,9 @@ void KeyboardView::paintLegend(QPainter& painter, const QRect& area, const Frame
         x += box * 2 + metrics.horizontalAdvance(text);
     };
     for (const LegendEntry& row : kLegend) {
-        entry(statusColour(row.status), false, QString::fromUtf8(row.text));
+        entry(statusColour(row.status), false, tr(row.text));
     }
-    entry(kFindingColour, true, QStringLiteral("Auffälligkeit"));
+    entry(kFindingColour, true, tr("Auffälligkeit"));
     Q_UNUSED(area);
 }
 
@@ -238,13 +239,15 @@ bool KeyboardView::event(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const KeyCap* cap = capAt(help->pos());
         if (cap != nullptr && m_model != nullptr) {
-            QToolTip::showText(help->globalPos(), toQString(keySummary(keyInfo(*m_model, *cap))),
-                               this);
+            QToolTip::showText(help->globalPos(), keySummaryText(keyInfo(*m_model, *cap)), this);
         } else {
             QToolTip::hideText();
             event->ignore();
         }
         return true;
+    }
+    if (event->type() == QEvent::LanguageChange) {
+        update(); // the legend
     }
     return QWidget::event(event);
 }

@@ -1,6 +1,7 @@
 #include "history/change.h"
 
 #include "history/lost_binds.h"
+#include "history/messages.h"
 #include "platform/game_files.h"
 
 #include <algorithm>
@@ -219,7 +220,6 @@ std::string Change::description() const {
     if (!m_text.empty()) {
         return m_text;
     }
-    std::string text = m_what + ": ";
     std::string list;
     for (const auto& bind : m_binds) {
         list += (list.empty() ? "" : ", ") + bindText(bind);
@@ -229,7 +229,7 @@ std::string Change::description() const {
             list += (list.empty() ? "" : ", ") + file.name;
         }
     }
-    return text + list;
+    return fillParts(kChangeWithDetails, {m_what, list});
 }
 
 IoResult Change::commit() {

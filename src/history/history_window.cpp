@@ -92,6 +92,16 @@ QString changeText(const std::string& text) {
             return translatedByTemplate(text, change);
         }
     }
+    // A change's name with what it bound or touched: the name translated, the details as they
+    // are (keys, commands and file names).
+    if (const auto parts = partsOf(history::kChangeWithDetails, text)) {
+        for (const char* change : history::kChangeTexts) {
+            if ((*parts)[0] == change) {
+                return toQString(fillParts(history::kChangeWithDetails,
+                                           {toStdString(translatedCoreText(change)), (*parts)[1]}));
+            }
+        }
+    }
     return toQString(text);
 }
 
