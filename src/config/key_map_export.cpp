@@ -39,7 +39,8 @@ bool printPicture(const KeyboardView& view, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("KeyMapWindow", "Tastaturbelegung drucken"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("velmorax::KeyMapWindow", "Tastaturbelegung drucken"));
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

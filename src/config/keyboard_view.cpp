@@ -24,10 +24,10 @@ struct LegendEntry {
 };
 
 constexpr LegendEntry kLegend[] = {
-    {KeyStatus::Velmorax, QT_TRANSLATE_NOOP("KeyboardView", "von Velmorax belegt")},
-    {KeyStatus::Other, QT_TRANSLATE_NOOP("KeyboardView", "anders belegt")},
-    {KeyStatus::Free, QT_TRANSLATE_NOOP("KeyboardView", "frei")},
-    {KeyStatus::Unbindable, QT_TRANSLATE_NOOP("KeyboardView", "im Spiel nicht belegbar")},
+    {KeyStatus::Velmorax, QT_TRANSLATE_NOOP("velmorax::KeyboardView", "von Velmorax belegt")},
+    {KeyStatus::Other, QT_TRANSLATE_NOOP("velmorax::KeyboardView", "anders belegt")},
+    {KeyStatus::Free, QT_TRANSLATE_NOOP("velmorax::KeyboardView", "frei")},
+    {KeyStatus::Unbindable, QT_TRANSLATE_NOOP("velmorax::KeyboardView", "im Spiel nicht belegbar")},
 };
 
 const QColor kFindingColour(211, 47, 47);
