@@ -306,6 +306,7 @@ TEST(BindMeaning, GermanDescriptions) {
         {"weapon_knife", "Messer ziehen", true},
         {"+showscores", "+showscores", false},
         {"buyammo1", "buyammo1", false},
+        {"", "", false}, // an empty bind buys nothing
     };
     for (const Row& row : rows) {
         const BindMeaning meaning = describeBind(row.command, model);
