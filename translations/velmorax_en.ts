@@ -1127,6 +1127,82 @@ Bad arguments or an unusable folder give exit code 2.
         <source>Auffälligkeit</source>
         <translation>finding</translation>
     </message>
+    <message>
+        <source>Druck</source>
+        <translation>PrtSc</translation>
+    </message>
+    <message>
+        <source>Rollen</source>
+        <translation>ScrLk</translation>
+    </message>
+    <message>
+        <source>Rück</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Feststell</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Einfg</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Bild ↑</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Bild ↓</source>
+        <translation>PgDn</translation>
+    </message>
+    <message>
+        <source>Eing.</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
 </context>
 <context>
     <name>velmorax::MainWindow</name>

@@ -129,7 +129,7 @@ void KeyboardView::paintCap(QPainter& painter, const KeyCap& cap, const Frame& f
         m_usLabels && !cap.usLabel.empty() ? cap.usLabel : cap.germanLabel;
     // The label in the largest size that fits the cap on one line; the width of a text grows
     // with its size, so one measure at the full size gives the size that fits.
-    const QString text = toQString(label);
+    const QString text = tr(std::string(label).c_str()); // words read in the UI's language
     const QRectF inner = rect.adjusted(2, 1, -2, -1);
     QFont font = labelFont(frame.unit);
     const double full = QFontMetricsF(font).horizontalAdvance(text);
