@@ -13,6 +13,7 @@
 #include "scripts/messages.h"
 #include "scripts/movement_window.h"
 #include "ui/qt_text.h"
+#include "ui/window_parts.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -56,6 +57,7 @@ KeyMapWindow::KeyMapWindow(WindowServices& services, QWidget* parent)
     setObjectName(QStringLiteral("tastaturbelegung"));
     setWindowTitle(QStringLiteral("Tastaturbelegung"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(*this);
 
     m_usLabels->setObjectName(QStringLiteral("usBeschriftung"));
     m_usLabels->setToolTip(

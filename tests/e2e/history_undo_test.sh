@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Undo through the main window: a movement bind is generated, Ctrl+Z in the main window asks
-# "Rückgängig machen", Ja puts config.cfg back byte for byte; the history window lists both.
+# "Rückgängig machen", Ja puts config.cfg back byte for byte; the history window lists both
+# and closes on Esc.
 source "$(dirname "$0")/lib.sh"
 start_x_with_game_dir
 before="$E2E_TMP/config.before"
@@ -20,10 +21,12 @@ wait_window_gone "Rückgängig machen"
 wait_until 30 cmp -s "$before" "$GAME/config.cfg" ||
     fail "config.cfg: $(od -c "$GAME/config.cfg" | tail -n 4)"
 
-echo "Ctrl+H shows the history"
+echo "Ctrl+H shows the history; Esc closes it"
 send_keys "$MAIN" ctrl+h
-wait_window "Verlauf" >/dev/null
+history=$(wait_window "Verlauf")
 grep -c 'Bewegungsscript: f' "$GAME/velmorax-backup/journal.txt" >/dev/null ||
     fail "the journal lacks the change"
+send_keys "$history" Escape
+wait_window_gone "Verlauf"
 app_running || fail "the program ended"
 echo "PASS"

@@ -25,7 +25,9 @@ expected=$(printf 'bind "MOUSE1" "+attack"\r\n' | od -c)
 wait_until 20 sh -c "[ \"\$(od -c <'$GAME/config.cfg')\" = '$expected' ]" ||
     fail "config.cfg holds: $(od -c <"$GAME/config.cfg")"
 
-echo "Ctrl+Z in the main window and Ja put the line back"
+echo "Esc closes the key map; Ctrl+Z in the main window and Ja put the line back"
+send_keys "$map" Escape
+wait_window_gone "Tastaturbelegung"
 send_keys "$MAIN" ctrl+z
 box=$(wait_window "Rückgängig machen")
 send_keys "$box" Return
