@@ -338,8 +338,8 @@
         <translation>Galil (T)</translation>
     </message>
     <message>
-        <source>Zeile %1 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen Befehl ausführen.<byte value="xd"/>Bitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.</source>
-        <translation>Line %1 is longer than 1023 characters. The game would run the rest of the line as a command of its own.<byte value="xd"/>Please shorten the line. The file was not saved.</translation>
+        <source>Zeile %1 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile abschneiden.<byte value="xd"/>Bitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.</source>
+        <translation>Line %1 is longer than 1023 characters. The game would cut off the rest of the line.<byte value="xd"/>Please shorten the line. The file was not saved.</translation>
     </message>
     <message>
         <source>Zeile zu lang</source>

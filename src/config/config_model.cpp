@@ -19,9 +19,16 @@ namespace {
 
 constexpr std::size_t kMaxAliasName = 31;
 
-// Files that may be missing without anything being wrong: the game skips them silently.
+// Files that may be missing without anything being wrong: the game skips them, and the alias
+// file runs Velmorax's script files before the first script writes them.
 bool mayBeMissing(std::string_view file) {
-    return equalsIgnoringCase(file, kUserConfigName) || equalsIgnoringCase(file, kAutoexecFileName);
+    for (const std::string_view optional :
+         {kUserConfigName, kAutoexecFileName, kScriptFileName, kNameCycleFileName}) {
+        if (equalsIgnoringCase(file, optional)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The game refuses to run files outside its directory.

@@ -14,6 +14,7 @@
 #include "scripts/movement_window.h"
 #include "ui/qt_text.h"
 #include "ui/ui_text.h"
+#include "ui/window_parts.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -58,6 +59,7 @@ KeyMapWindow::KeyMapWindow(WindowServices& services, QWidget* parent)
     setObjectName(QStringLiteral("tastaturbelegung"));
     setUiText(*this, "windowTitle", [] { return tr("Tastaturbelegung"); });
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(*this);
 
     m_usLabels->setObjectName(QStringLiteral("usBeschriftung"));
     setUiText(*m_usLabels, "text", [] { return tr("US-Beschriftung"); });

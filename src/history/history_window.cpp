@@ -8,6 +8,7 @@
 #include "ui/message_text.h"
 #include "ui/qt_text.h"
 #include "ui/ui_text.h"
+#include "ui/window_parts.h"
 #include "ui/window_set.h"
 #include "ui/window_style.h"
 
@@ -39,6 +40,7 @@ HistoryWindow::HistoryWindow(WindowServices& services, QWidget* parent)
     , m_services(services) {
     setObjectName(QStringLiteral("verlauf"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(*this);
     applyWindowFrame(*this, {.minimiseButton = true, .maximiseButton = true});
     setUiText(*this, "windowTitle", [] { return tr("Verlauf"); });
 
