@@ -69,6 +69,22 @@ IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem
     return IoResult::success();
 }
 
+std::vector<TextPiece> changeTextPieces(const std::string& text) {
+    for (const char* change : kChangeTexts) {
+        if (auto parts = partsOf(change, text)) {
+            return {{change, std::move(*parts)}};
+        }
+    }
+    if (const auto parts = partsOf(kChangeWithDetails, text)) {
+        for (const char* change : kChangeTexts) {
+            if ((*parts)[0] == change) {
+                return {{change}, {"%1", {text.substr(parts->front().size())}}};
+            }
+        }
+    }
+    return {{"%1", {text}}};
+}
+
 Change::Change(std::string gameDir, std::string what, std::string id)
     : m_gameDir(std::move(gameDir))
     , m_what(std::move(what))

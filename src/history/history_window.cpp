@@ -1,4 +1,5 @@
 #include "history/history_window.h"
+#include "history/change.h"
 
 #include "history/journal.h"
 #include "history/line_diff.h"
@@ -89,22 +90,7 @@ QString changeText(const std::string& text) {
             return toQString(fillParts(toStdString(translatedCoreText(undo)), shown));
         }
     }
-    for (const char* change : history::kChangeTexts) {
-        if (partsOf(change, text)) {
-            return translatedByTemplate(text, change);
-        }
-    }
-    // A change's name with what it bound or touched: the name translated, the details as they
-    // are (keys, commands and file names).
-    if (const auto parts = partsOf(history::kChangeWithDetails, text)) {
-        for (const char* change : history::kChangeTexts) {
-            if ((*parts)[0] == change) {
-                return toQString(fillParts(history::kChangeWithDetails,
-                                           {toStdString(translatedCoreText(change)), (*parts)[1]}));
-            }
-        }
-    }
-    return toQString(text);
+    return translatedCoreText(text, history::changeTextPieces(text));
 }
 
 void HistoryWindow::changeEvent(QEvent* event) {

@@ -5,8 +5,10 @@
 #include "history/change.h"
 #include "history/history_window.h"
 #include "history/messages.h"
+#include "history/undo.h"
 #include "support/temp_dir.h"
 #include "support/widget_helpers.h"
+#include "ui/message_text.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -130,6 +132,15 @@ TEST_F(KeyMapLanguageTest, historyShowsChangeNamesInEnglish) {
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(list->topLevelItem(row)->text(1), QString::fromUtf8(expected[row])) << row;
     }
+    // The question before an undo names the changes the same way.
+    const history::Journal journal = history::readJournal(fixture.state.gameDir);
+    const auto plan = history::planUndo(journal, fixture.state.gameDir, journal.entries[0].id);
+    ASSERT_TRUE(plan.has_value());
+    const QString question = messageText(history::undoQuestion(*plan));
+    EXPECT_TRUE(question.startsWith(QStringLiteral("These changes will be undone:\r")));
+    EXPECT_TRUE(question.contains(QStringLiteral("  Movement script: g → ducking\r")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("  Bind of g removed\r")));
 }
 
 } // namespace
