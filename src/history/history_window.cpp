@@ -1,6 +1,6 @@
 #include "history/history_window.h"
-#include "history/change.h"
 
+#include "history/change.h"
 #include "history/journal.h"
 #include "history/line_diff.h"
 #include "history/messages.h"
