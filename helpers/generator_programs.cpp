@@ -22,10 +22,11 @@ constexpr std::array<std::string_view, 6> kOtherCommands{"primammo; secammo",   
                                                          "weapon_smokegrenade", "weapon_knife"};
 
 // An equipment field: 0, or the one code it stands for.
-int parseFlag(std::string_view text, int code, std::string_view what) {
+int parseFlag(std::string_view text, int code, const Wording& what) {
     const int value = parseNumber(text, 0, code, what);
     if (value != 0 && value != code) {
-        throw HelperError(std::string(what) + " muss 0 oder " + std::to_string(code) + " sein.");
+        throw HelperError({"%1 muss 0 oder %2 sein.", "%1 must be 0 or %2."},
+                          {worded(what), std::to_string(code)});
     }
     return value;
 }
@@ -149,8 +150,8 @@ std::string_view radioCommand(int menu, int item) {
             return kRadioCommands[position];
         }
     }
-    throw HelperError("Funkmenü " + std::to_string(menu) + ", Punkt " + std::to_string(item) +
-                      " gibt es nicht.");
+    throw HelperError({"Funkmenü %1, Punkt %2 gibt es nicht.", "Radio menu %1 has no item %2."},
+                      {std::to_string(menu), std::to_string(item)});
 }
 
 std::string_view otherCommand(int action) {
@@ -159,12 +160,12 @@ std::string_view otherCommand(int action) {
 
 void chatProgram(const Arguments& arguments, const std::string& workingDir) {
     requireCount(arguments, 4);
-    const int mode = parseNumber(arguments[0], 1, 2, "Der Empfänger");
+    const int mode = parseNumber(arguments[0], 1, 2, {"Der Empfänger", "The recipient"});
     const std::string key = checkedKey(arguments[1]);
     // "//" would start a comment that cuts the line in the game.
     const std::string text = breakComments(quoteSafe(arguments[2], kMaxChatText));
     if (text.find_first_not_of(' ') == std::string::npos) {
-        throw HelperError("Die Chatzeile ist leer.");
+        throw HelperError({"Die Chatzeile ist leer.", "The chat line is empty."});
     }
     const std::string& scriptName = arguments[3];
     const std::string body = (mode == 2 ? "say " : "say_team ") + text;
@@ -190,13 +191,15 @@ void chatProgram(const Arguments& arguments, const std::string& workingDir) {
 
 void radioProgram(const Arguments& arguments, const std::string& workingDir) {
     requireCount(arguments, 4);
-    const int position = parseNumber(arguments[0], 0, 20, "Die Listenposition");
+    const int position =
+        parseNumber(arguments[0], 0, 20, {"Die Listenposition", "The list position"});
     const std::string key = checkedKey(arguments[1]);
-    const int menu = parseNumber(arguments[2], 1, 3, "Das Funkmenü");
-    const int item = parseNumber(arguments[3], 1, 9, "Der Menüpunkt");
+    const int menu = parseNumber(arguments[2], 1, 3, {"Das Funkmenü", "The radio menu"});
+    const int item = parseNumber(arguments[3], 1, 9, {"Der Menüpunkt", "The menu item"});
     if (radioMenuItem(position) != RadioMenuItem{menu, item}) {
-        throw HelperError("Listenposition " + std::to_string(position) + " passt nicht zu Menü " +
-                          std::to_string(menu) + ", Punkt " + std::to_string(item) + ".");
+        throw HelperError({"Listenposition %1 passt nicht zu Menü %2, Punkt %3.",
+                           "List position %1 does not match radio menu %2, item %3."},
+                          {std::to_string(position), std::to_string(menu), std::to_string(item)});
     }
     const RunState state = readGameDir(workingDir);
     history::Change change(state.gameDir, history::kRadioChange,
@@ -208,41 +211,47 @@ void radioProgram(const Arguments& arguments, const std::string& workingDir) {
 void buyProgram(const Arguments& arguments, const std::string& workingDir) {
     // Twelve fields, or thirteen or fourteen with the number of flashbangs and both teams.
     if (arguments.size() < 12 || arguments.size() > 14) {
-        throw HelperError("Falsche Anzahl von Argumenten: 12 bis 14 erwartet, " +
-                          std::to_string(arguments.size()) + " erhalten.");
+        throw HelperError({"Falsche Anzahl von Argumenten: 12 bis 14 erwartet, %1 erhalten.",
+                           "Wrong number of arguments: 12 to 14 expected, %1 given."},
+                          {std::to_string(arguments.size())});
     }
     const std::string key = checkedKey(arguments[0]);
     BuyCodes codes;
-    const auto field = [&](std::size_t index, int BuyCodes::*member, std::string_view what) {
+    const auto field = [&](std::size_t index, int BuyCodes::*member, const Wording& what) {
         codes.*member = parseNumber(arguments[index], 0, highestCode(member), what);
     };
-    const auto flag = [&](std::size_t index, int BuyCodes::*member, std::string_view what) {
+    const auto flag = [&](std::size_t index, int BuyCodes::*member, const Wording& what) {
         codes.*member = parseFlag(arguments[index], highestCode(member), what);
     };
-    field(1, &BuyCodes::pistol, "Die Pistole");
-    field(2, &BuyCodes::shotgun, "Die Shotgun");
-    field(3, &BuyCodes::submachineGun, "Die Maschinenpistole");
-    field(4, &BuyCodes::rifle, "Das Gewehr");
-    field(5, &BuyCodes::machineGun, "Das Maschinengewehr");
-    field(6, &BuyCodes::armour, "Die Weste");
-    flag(7, &BuyCodes::flashbang, "Die Flashbang");
-    flag(8, &BuyCodes::heGrenade, "Die HE-Granate");
-    flag(9, &BuyCodes::smokeGrenade, "Die Smoke-Granate");
-    flag(10, &BuyCodes::defuseKit, "Das Defuse-Kit");
-    flag(11, &BuyCodes::nightVision, "Die Nachtsicht");
-    codes.flashbangCount = arguments.size() > 12 ? parseNumber(arguments[12], 0, kMaxFlashbangs,
-                                                               "Die Anzahl der Flashbangs")
-                                                 : (codes.flashbang != 0 ? 1 : 0);
-    codes.bothTeams =
-        arguments.size() > 13 ? parseNumber(arguments[13], 0, 1, "Das Feld für beide Teams") : 0;
+    field(1, &BuyCodes::pistol, {"Die Pistole", "The pistol"});
+    field(2, &BuyCodes::shotgun, {"Die Shotgun", "The shotgun"});
+    field(3, &BuyCodes::submachineGun, {"Die Maschinenpistole", "The SMG"});
+    field(4, &BuyCodes::rifle, {"Das Gewehr", "The rifle"});
+    field(5, &BuyCodes::machineGun, {"Das Maschinengewehr", "The machine gun"});
+    field(6, &BuyCodes::armour, {"Die Weste", "The Kevlar"});
+    flag(7, &BuyCodes::flashbang, {"Die Flashbang", "The flashbang"});
+    flag(8, &BuyCodes::heGrenade, {"Die HE-Granate", "The HE grenade"});
+    flag(9, &BuyCodes::smokeGrenade, {"Die Smoke-Granate", "The smoke grenade"});
+    flag(10, &BuyCodes::defuseKit, {"Das Defuse-Kit", "The defuse kit"});
+    flag(11, &BuyCodes::nightVision, {"Die Nachtsicht", "Night vision"});
+    codes.flashbangCount =
+        arguments.size() > 12
+            ? parseNumber(arguments[12], 0, kMaxFlashbangs,
+                          {"Die Anzahl der Flashbangs", "The number of flashbangs"})
+            : (codes.flashbang != 0 ? 1 : 0);
+    codes.bothTeams = arguments.size() > 13
+                          ? parseNumber(arguments[13], 0, 1,
+                                        {"Das Feld für beide Teams", "The field for both teams"})
+                          : 0;
     const int weapons = (codes.shotgun != 0) + (codes.submachineGun != 0) + (codes.rifle != 0) +
                         (codes.machineGun != 0);
     if (weapons > 1) {
-        throw HelperError("Es kann nur eine primäre Waffe gekauft werden.");
+        throw HelperError({"Es kann nur eine primäre Waffe gekauft werden.",
+                           "Only one primary weapon can be bought."});
     }
     const std::string commands = buyCommands(codes);
     if (commands.empty()) {
-        throw HelperError("Es ist nichts zum Kaufen ausgewählt.");
+        throw HelperError({"Es ist nichts zum Kaufen ausgewählt.", "Nothing is chosen to buy."});
     }
     const RunState state = readGameDir(workingDir);
     history::Change change(state.gameDir, history::kBuyChange, history::changeIdFromEnvironment());
@@ -252,7 +261,7 @@ void buyProgram(const Arguments& arguments, const std::string& workingDir) {
 
 void otherProgram(const Arguments& arguments, const std::string& workingDir) {
     requireCount(arguments, 2);
-    const int action = parseNumber(arguments[0], 1, 6, "Die Aktion");
+    const int action = parseNumber(arguments[0], 1, 6, {"Die Aktion", "The action"});
     const std::string key = checkedKey(arguments[1]);
     const RunState state = readGameDir(workingDir);
     history::Change change(state.gameDir, history::kOtherChange,

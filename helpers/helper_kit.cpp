@@ -3,6 +3,7 @@
 #include "gamedir/path_store.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
+#include "platform/prompts.h"
 #include "platform/text_file.h"
 #include "scripts/game_text.h"
 #include "scripts/script_conventions.h"
@@ -28,18 +29,24 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
-std::string fileError(const history::Change& change, std::string_view name,
+HelperError fileError(const history::Change& change, std::string_view name,
                       std::string_view detail) {
     // The one failure the player can do something about: wait and try again.
     const std::string reason =
-        detail == kLockTimedOut ? "ein anderes Programm schreibt sie gerade; bitte erneut versuchen"
-                                : std::string(detail);
+        detail == kLockTimedOut
+            ? worded({"ein anderes Programm schreibt sie gerade; bitte erneut versuchen",
+                      "another program is writing it just now; please try again"})
+            : std::string(detail);
     if (change.snapshotFailed()) {
-        return "Konnte keine Sicherung von " + change.gameFile(name) +
-               " im Ordner velmorax-backup anlegen (" + reason +
-               "). Die Datei wurde nicht verändert.";
+        return HelperError({"Konnte keine Sicherung von %1 im Ordner velmorax-backup anlegen "
+                            "(%2). Die Datei wurde nicht verändert.",
+                            "Could not back up %1 in the folder velmorax-backup (%2). The file "
+                            "was not changed."},
+                           {change.gameFile(name), reason});
     }
-    return "Konnte Datei " + change.gameFile(name) + " nicht schreiben (" + reason + ").";
+    return HelperError(
+        {"Konnte Datei %1 nicht schreiben (%2).", "Could not write the file %1 (%2)."},
+        {change.gameFile(name), reason});
 }
 
 } // namespace
@@ -47,44 +54,49 @@ std::string fileError(const history::Change& change, std::string_view name,
 void refuseOverlongLines(const history::Change& change, std::string_view name,
                          const std::vector<std::string>& lines) {
     if (firstOverlongLine(lines)) {
-        throw HelperError(fileError(change, name,
-                                    "eine Zeile wäre länger als " +
-                                        std::to_string(kMaxConsoleLine) + " Zeichen"));
+        throw fileError(change, name,
+                        worded({"eine Zeile wäre länger als %1 Zeichen",
+                                "a line would be longer than %1 characters"},
+                               {std::to_string(kMaxConsoleLine)}));
     }
 }
-
-namespace {} // namespace
 
 void requireCount(const Arguments& arguments, std::size_t count) {
     if (arguments.size() != count) {
-        throw HelperError("Falsche Anzahl von Argumenten: " + std::to_string(count) +
-                          " erwartet, " + std::to_string(arguments.size()) + " erhalten.");
+        throw HelperError({"Falsche Anzahl von Argumenten: %1 erwartet, %2 erhalten.",
+                           "Wrong number of arguments: %1 expected, %2 given."},
+                          {std::to_string(count), std::to_string(arguments.size())});
     }
 }
 
-int parseNumber(std::string_view text, int min, int max, std::string_view what) {
-    const std::string name(what);
+int parseNumber(std::string_view text, int min, int max, const Wording& what) {
+    const std::string name = worded(what);
     if (text.empty() || text.size() > 3 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        throw HelperError(name + " ist keine Zahl: \"" + std::string(text) + "\".");
+        throw HelperError({"%1 ist keine Zahl: \"%2\".", "%1 is not a number: \"%2\"."},
+                          {name, std::string(text)});
     }
     const int value = std::stoi(std::string(text));
     if (value < min || value > max) {
-        throw HelperError(name + " " + std::to_string(value) + " liegt nicht zwischen " +
-                          std::to_string(min) + " und " + std::to_string(max) + ".");
+        throw HelperError(
+            {"%1 %2 liegt nicht zwischen %3 und %4.", "%1 %2 is not between %3 and %4."},
+            {name, std::to_string(value), std::to_string(min), std::to_string(max)});
     }
     return value;
 }
 
 std::string checkedKey(std::string_view key) {
     if (key.empty()) {
-        throw HelperError("Die Taste fehlt.");
+        throw HelperError({"Die Taste fehlt.", "The key is missing."});
     }
     if (key.find('"') != std::string_view::npos || std::any_of(key.begin(), key.end(), isControl)) {
-        throw HelperError("Die Taste darf keine Anführungszeichen oder Steuerzeichen enthalten.");
+        throw HelperError({"Die Taste darf keine Anführungszeichen oder Steuerzeichen enthalten.",
+                           "The key must not contain quotes or control characters."});
     }
     if (characterCount(key) > kMaxKeyName) {
-        throw HelperError("Die Taste ist länger als " + std::to_string(kMaxKeyName) + " Zeichen.");
+        throw HelperError(
+            {"Die Taste ist länger als %1 Zeichen.", "The key is longer than %1 characters."},
+            {std::to_string(kMaxKeyName)});
     }
     return std::string(key);
 }
@@ -94,17 +106,25 @@ Language helperLanguage(const char* variable) {
                                : languageOfCode(variable).value_or(Language::German);
 }
 
+std::string worded(const Wording& wording, const std::vector<std::string>& parts) {
+    const bool english = helperLanguage(std::getenv(kLanguageVariable)) == Language::English;
+    return fillParts(english ? wording.english : wording.german, parts);
+}
+
 RunState readGameDir(const std::string& workingDir) {
     RunState state;
     state.workingDir = workingDir;
     state.language = helperLanguage(std::getenv(kLanguageVariable));
     if (!readPathStore(state)) {
-        throw HelperError("Konnte " + std::string(kPathStoreName) + " in " + workingDir +
-                          " nicht lesen: das Spielverzeichnis ist unbekannt.");
+        throw HelperError({"Konnte %1 in %2 nicht lesen: das Spielverzeichnis ist unbekannt.",
+                           "Could not read %1 in %2: the game folder is unknown."},
+                          {std::string(kPathStoreName), workingDir});
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(pathFromUtf8(state.gameDir), ec)) {
-        throw HelperError("Das Spielverzeichnis " + state.gameDir + " gibt es nicht.");
+        throw HelperError(
+            {"Das Spielverzeichnis %1 gibt es nicht.", "The game folder %1 does not exist."},
+            {state.gameDir});
     }
     return state;
 }
@@ -131,7 +151,7 @@ void replaceGameFile(history::Change& change, std::string_view name,
     refuseOverlongLines(change, name, lines);
     const IoResult result = change.replace(name, joinLinesCrLf(lines));
     if (!result) {
-        throw HelperError(fileError(change, name, result.detail));
+        throw fileError(change, name, result.detail);
     }
 }
 
@@ -139,21 +159,23 @@ void editGameFile(history::Change& change, std::string_view name,
                   const std::function<bool(StoredLines&)>& edit) {
     const IoResult result = change.editLines(name, edit);
     if (!result) {
-        throw HelperError(fileError(change, name, result.detail));
+        throw fileError(change, name, result.detail);
     }
 }
 
 void appendBind(history::Change& change, std::string_view key, std::string_view command) {
     const IoResult result = appendBinds(change, {{key, command}});
     if (!result) {
-        throw HelperError(fileError(change, kConfigFileName, result.detail));
+        throw fileError(change, kConfigFileName, result.detail);
     }
 }
 
 void commitChange(history::Change& change) {
     if (!change.commit()) {
-        throw HelperError("Die Änderung ist geschrieben, konnte aber nicht in den Verlauf "
-                          "(velmorax-backup) eingetragen werden.");
+        throw HelperError({"Die Änderung ist geschrieben, konnte aber nicht in den Verlauf "
+                           "(velmorax-backup) eingetragen werden.",
+                           "The change is written, but it could not be entered in the history "
+                           "(velmorax-backup)."});
     }
 }
 
@@ -165,7 +187,10 @@ int runHelper(std::string_view program, const HelperBody& body, const Arguments&
     } catch (const HelperError& error) {
         errors << program << ": " << oneLine(error.what()) << '\n';
     } catch (const std::exception& error) {
-        errors << program << ": Unerwarteter Fehler: " << oneLine(error.what()) << '\n';
+        errors << program << ": "
+               << oneLine(
+                      worded({"Unerwarteter Fehler: %1", "Unexpected error: %1"}, {error.what()}))
+               << '\n';
     }
     return 1;
 }
@@ -180,7 +205,10 @@ int helperMain(std::string_view program, const HelperBody& body, int argc, char*
     std::error_code ec;
     const auto current = std::filesystem::current_path(ec);
     if (ec) {
-        std::cerr << program << ": Das Arbeitsverzeichnis ist unbekannt.\n";
+        std::cerr << program << ": "
+                  << worded({"Das Arbeitsverzeichnis ist unbekannt.",
+                             "The working directory is unknown."})
+                  << '\n';
         return 1;
     }
     return runHelper(program, body, arguments, withTrailingSeparator(pathToUtf8(current)),

@@ -20,11 +20,23 @@ using velmorax::kScriptFileName;
 // What every helper program shares: its arguments, the game directory from the PathStore, text
 // made safe for the game's quotes, and the files it writes.
 
+// A text of a helper in its two languages: German, which its command lines have always meant,
+// and English. %1, %2 … stand for the parts.
+struct Wording {
+    const char* german;
+    const char* english;
+};
+
+// The wording in the language the program passed in the environment (kLanguageVariable), German
+// without it, with its parts filled in.
+std::string worded(const Wording& wording, const std::vector<std::string>& parts = {});
+
 // A run that has to stop: bad arguments, no game directory, a file that cannot be written.
 // Its text is the one line printed on standard error.
 class HelperError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit HelperError(const Wording& wording, const std::vector<std::string>& parts = {})
+        : std::runtime_error(worded(wording, parts)) {}
 };
 
 using Arguments = std::vector<std::string>;
@@ -34,7 +46,8 @@ using HelperBody = std::function<void(const Arguments&, const std::string& worki
 
 void requireCount(const Arguments& arguments, std::size_t count);
 // A decimal number from min to max, digits only.
-int parseNumber(std::string_view text, int min, int max, std::string_view what);
+// `what` names the field ("Die Aktion").
+int parseNumber(std::string_view text, int min, int max, const Wording& what);
 // A key name for a bind: not empty, no double quote and no control character, which would end
 // the quoted key and let the rest run as commands, and no longer than any key name of the game.
 std::string checkedKey(std::string_view key);

@@ -1,6 +1,7 @@
 #include "gamedir/path_store.h"
 #include "helper_programs.h"
 #include "history/messages.h"
+#include "platform/game_files.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ std::vector<std::string> aliasFileLines() {
     addVolumeLevels(lines);
     lines.push_back(aliasLine("+schuss", "velm_quiet; +attack"));
     lines.push_back(aliasLine("-schuss", "-attack; velm_volnow"));
-    lines.push_back("exec velmnam.cfg");
+    lines.push_back("exec " + std::string(kNameCycleFileName));
     lines.push_back("exec " + std::string(kScriptFileName));
     return lines;
 }

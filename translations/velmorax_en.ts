@@ -338,8 +338,8 @@
         <translation>Galil (T)</translation>
     </message>
     <message>
-        <source>Zeile %1 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen Befehl ausführen.<byte value="xd"/>Bitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.</source>
-        <translation>Line %1 is longer than 1023 characters. The game would run the rest of the line as a command of its own.<byte value="xd"/>Please shorten the line. The file was not saved.</translation>
+        <source>Zeile %1 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile abschneiden.<byte value="xd"/>Bitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.</source>
+        <translation>Line %1 is longer than 1023 characters. The game would cut off the rest of the line.<byte value="xd"/>Please shorten the line. The file was not saved.</translation>
     </message>
     <message>
         <source>Zeile zu lang</source>
@@ -476,6 +476,228 @@
     <message>
         <source><byte value="xd"/><byte value="xd"/>Zum Stand vor dieser Änderung zurück?</source>
         <translation><byte value="xd"/><byte value="xd"/>Go back to before this change?</translation>
+    </message>
+    <message>
+        <source>volle Munition</source>
+        <translation>full ammo</translation>
+    </message>
+    <message>
+        <source>volle Pistolenmunition</source>
+        <translation>full pistol ammo</translation>
+    </message>
+    <message>
+        <source>Mac-10</source>
+        <translation>MAC-10</translation>
+    </message>
+    <message>
+        <source>Automat. Kalashni</source>
+        <translation>AK-47</translation>
+    </message>
+    <message>
+        <source>G3/SG1</source>
+        <translation>G3/SG-1</translation>
+    </message>
+    <message>
+        <source>966 Elites</source>
+        <translation>Dual Elites</translation>
+    </message>
+    <message>
+        <source>Weste+Helm</source>
+        <translation>Kevlar+Helmet</translation>
+    </message>
+    <message>
+        <source>Defulsal Kit</source>
+        <translation>Defuse kit</translation>
+    </message>
+    <message>
+        <source>Duckjump</source>
+        <translation>Duck jump</translation>
+    </message>
+    <message>
+        <source>Ducken an/aus</source>
+        <translation>Duck on/off</translation>
+    </message>
+    <message>
+        <source>Gehen an/aus</source>
+        <translation>Walk on/off</translation>
+    </message>
+    <message>
+        <source>Lauter</source>
+        <translation>Louder</translation>
+    </message>
+    <message>
+        <source>Leiser</source>
+        <translation>Quieter</translation>
+    </message>
+    <message>
+        <source>Angriff mit leiserem Ton</source>
+        <translation>Attack with the volume turned down</translation>
+    </message>
+    <message>
+        <source>Namenswechsel: nächster Name</source>
+        <translation>Name cycle: next name</translation>
+    </message>
+    <message>
+        <source>Namenswechsel: Namen übernehmen</source>
+        <translation>Name cycle: apply name</translation>
+    </message>
+    <message>
+        <source>Kauft: </source>
+        <translation>Buys: </translation>
+    </message>
+    <message>
+        <source>Chat (alle): %1</source>
+        <translation>Chat (all): %1</translation>
+    </message>
+    <message>
+        <source>Chat (Team): %1</source>
+        <translation>Chat (team): %1</translation>
+    </message>
+    <message>
+        <source>Funk: %1</source>
+        <translation>Radio: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: velmorax [OPTION]
+Schreibt Tastenbelegungs-Scripte für Counter-Strike 1.x. Ohne Option öffnet sich das
+Hauptfenster.
+
+  --binds [SPIELORDNER]  die Tastenbelegungen, die nach dem Start des Spiels gelten:
+                         Taste, Befehl und Datei:Zeile, durch Tabulatoren getrennt
+  --check [SPIELORDNER]  die Auffälligkeiten der Konfiguration, eine je Zeile;
+                         Rückgabewert 1, wenn es welche gibt, sonst 0
+  --help                 diese Hilfe
+  --version              die Version
+
+Ohne SPIELORDNER gilt der Ordner, den velmorax.cfg im Arbeitsverzeichnis nennt.
+Bei falschen Angaben oder einem unbrauchbaren Ordner ist der Rückgabewert 2.
+</source>
+        <translation>Usage: velmorax [OPTION]
+Writes key binding scripts for Counter-Strike 1.x. Without an option, the main window
+opens.
+
+  --binds [GAMEDIR]  the binds that hold once the game has started:
+                     key, command and file:line, separated by tabs
+  --check [GAMEDIR]  the findings in the configuration, one per line;
+                     exit code 1 when there are any, else 0
+  --help             this help
+  --version          the version
+
+Without GAMEDIR, the folder named in velmorax.cfg in the working directory is used.
+Bad arguments or an unusable folder give exit code 2.
+</translation>
+    </message>
+    <message>
+        <source>„velmorax --help“ zeigt die Optionen.</source>
+        <translation>“velmorax --help” lists the options.</translation>
+    </message>
+    <message>
+        <source>Kein Spielordner angegeben, und %1 im Arbeitsverzeichnis nennt keinen.</source>
+        <translation>No game folder given, and %1 in the working directory names none.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ existiert nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist keine lesbare config.cfg.</source>
+        <translation>The folder “%1” holds no readable config.cfg.</translation>
+    </message>
+    <message>
+        <source>Keine Option angegeben.</source>
+        <translation>No option given.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Zu viele Angaben nach „%1“.</source>
+        <translation>Too many arguments after “%1”.</translation>
+    </message>
+    <message>
+        <source>Diese Taste kann das Spiel nicht belegen.</source>
+        <translation>The game cannot bind this key.</translation>
+    </message>
+    <message>
+        <source>Taste: %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Belegung: %1</source>
+        <translation>Bind: %1</translation>
+    </message>
+    <message>
+        <source>Bedeutung: </source>
+        <translation>Meaning: </translation>
+    </message>
+    <message>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Taste „%1“ ist in %2 anders belegt; die spätere Belegung gilt</source>
+        <translation>Key “%1” is bound differently in %2; the later bind wins</translation>
+    </message>
+    <message>
+        <source>Taste „%1“ ruft „%2“ auf, das nirgends definiert ist</source>
+        <translation>Key “%1” calls “%2”, which is defined nowhere</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ fehlt</source>
+        <translation>The file “%1” is missing</translation>
+    </message>
+    <message>
+        <source>exec „%1“ wird vom Spiel abgelehnt</source>
+        <translation>The game refuses exec “%1”</translation>
+    </message>
+    <message>
+        <source>exec „%1“ ruft eine Datei auf, die gerade läuft (Schleife)</source>
+        <translation>exec “%1” runs a file that is already running (loop)</translation>
+    </message>
+    <message>
+        <source>exec „%1“ ist zu tief verschachtelt</source>
+        <translation>exec “%1” is nested too deep</translation>
+    </message>
+    <message>
+        <source>Zeile länger als 1023 Zeichen; das Spiel schneidet sie ab</source>
+        <translation>Line longer than 1023 characters; the game cuts it off</translation>
+    </message>
+    <message>
+        <source>Alias „%1“ ruft sich selbst auf</source>
+        <translation>Alias “%1” calls itself</translation>
+    </message>
+    <message>
+        <source>Eine Taste „%1“ kennt das Spiel nicht</source>
+        <translation>The game knows no key “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Großbuchstabe und löst nie aus; die Taste heißt „%2“</source>
+        <translation>“%1” is a capital letter and never fires; the key is called “%2”</translation>
+    </message>
+    <message>
+        <source>Die Belegung der Taste „%1“ aus config.cfg entfernen?</source>
+        <translation>Remove the bind of key “%1” from config.cfg?</translation>
+    </message>
+    <message>
+        <source>Bind entfernen</source>
+        <translation>Remove bind</translation>
+    </message>
+    <message>
+        <source>Die Taste „%1“ wird auch in %2 belegt (Zeile %3), und diese Belegung gilt weiter.<byte value="xd"/>Trotzdem die Zeilen aus config.cfg entfernen?</source>
+        <translation>Key “%1” is also bound in %2 (line %3), and that bind stays.<byte value="xd"/>Remove the lines from config.cfg anyway?</translation>
+    </message>
+    <message>
+        <source>In config.cfg steht keine Belegung der Taste „%1“.</source>
+        <translation>config.cfg holds no bind of key “%1”.</translation>
+    </message>
+    <message>
+        <source>Bind von %1 entfernt</source>
+        <translation>Bind of %1 removed</translation>
     </message>
 </context>
 <context>
@@ -652,6 +874,13 @@
     </message>
 </context>
 <context>
+    <name>velmorax::FindingsList</name>
+    <message>
+        <source>Keine Auffälligkeiten.</source>
+        <translation>No findings.</translation>
+    </message>
+</context>
+<context>
     <name>velmorax::GeneratorWindow</name>
     <message>
         <source>Tastenbelegung</source>
@@ -748,6 +977,124 @@
     </message>
 </context>
 <context>
+    <name>velmorax::KeyMapWindow</name>
+    <message>
+        <source>Tastaturbelegung drucken</source>
+        <translation>Print key map</translation>
+    </message>
+    <message>
+        <source>Tastaturbelegung</source>
+        <translation>Key map</translation>
+    </message>
+    <message>
+        <source>US-Beschriftung</source>
+        <translation>US labels</translation>
+    </message>
+    <message>
+        <source>Die Tasten so beschriften, wie eine US-Tastatur sie beschriftet</source>
+        <translation>Label the keys as a US keyboard labels them</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern…</source>
+        <translation>Save as image…</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Auffälligkeiten:</source>
+        <translation>Findings:</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern</source>
+        <translation>Save as image</translation>
+    </message>
+    <message>
+        <source>tastaturbelegung.png</source>
+        <translation>key-map.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::KeySidePanel</name>
+    <message>
+        <source>Chatscript…</source>
+        <translation>Chat script…</translation>
+    </message>
+    <message>
+        <source>Radiomessagescript…</source>
+        <translation>Radio message script…</translation>
+    </message>
+    <message>
+        <source>Kaufscript…</source>
+        <translation>Buy script…</translation>
+    </message>
+    <message>
+        <source>Bewegungsscript…</source>
+        <translation>Movement script…</translation>
+    </message>
+    <message>
+        <source>Anderes Script…</source>
+        <translation>Other script…</translation>
+    </message>
+    <message>
+        <source>Bind entfernen</source>
+        <translation>Remove bind</translation>
+    </message>
+    <message>
+        <source>Die Zeilen dieser Taste aus config.cfg entfernen</source>
+        <translation>Remove this key’s lines from config.cfg</translation>
+    </message>
+    <message>
+        <source>Script für diese Taste…</source>
+        <translation>Script for this key…</translation>
+    </message>
+    <message>
+        <source>Keine Taste gewählt</source>
+        <translation>No key selected</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf eine Taste, um ihre Belegung zu sehen.</source>
+        <translation>Click a key to see its bind.</translation>
+    </message>
+    <message>
+        <source>Taste %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Belegung</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>Bedeutung</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aliase</source>
+        <translation>Aliases</translation>
+    </message>
+    <message>
+        <source>Überschriebene Belegungen</source>
+        <translation>Overridden binds</translation>
+    </message>
+    <message>
+        <source>Auffälligkeiten</source>
+        <translation>Findings</translation>
+    </message>
+</context>
+<context>
     <name>velmorax::KeyWindow</name>
     <message>
         <source>Tasteneingabe</source>
@@ -756,6 +1103,105 @@
     <message>
         <source>Bitte drücken sie nun die zu belegende Taste! Um die Maustasten zu belegen, klicken sie mit der entsprechenden Taste auf dieses Fenster.</source>
         <translation>Now press the key you want to bind! To bind a mouse button, click this window with that button.</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::KeyboardView</name>
+    <message>
+        <source>von Velmorax belegt</source>
+        <translation>bound by Velmorax</translation>
+    </message>
+    <message>
+        <source>anders belegt</source>
+        <translation>bound otherwise</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>im Spiel nicht belegbar</source>
+        <translation>cannot be bound in the game</translation>
+    </message>
+    <message>
+        <source>Auffälligkeit</source>
+        <translation>finding</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>PrtSc</translation>
+    </message>
+    <message>
+        <source>Rollen</source>
+        <translation>ScrLk</translation>
+    </message>
+    <message>
+        <source>Rück</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Feststell</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Einfg</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Bild ↑</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Bild ↓</source>
+        <translation>PgDn</translation>
+    </message>
+    <message>
+        <source>Eing.</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Middle</translation>
     </message>
 </context>
 <context>

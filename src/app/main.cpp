@@ -14,22 +14,47 @@
 #include "platform/text_file.h"
 #include "ui/desktop_look.h"
 #include "ui/language_switch.h"
+#include "ui/message_text.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 
+namespace {
+
+// The language the player chose in the menu, else the system's, else German.
+velmorax::Language languageAtStart(const velmorax::RunState& state) {
+    return velmorax::chooseLanguage(velmorax::readLanguageStore(state),
+                                    velmorax::systemLanguages());
+}
+
+// The command line, in the language the window would speak: a core application for the
+// translation, which opens no window and needs no display.
+int commandLineMain(int argc, char* argv[], const std::vector<std::string>& arguments) {
+    QCoreApplication app(argc, argv);
+    velmorax::RunState state;
+    state.workingDir =
+        velmorax::withTrailingSeparator(velmorax::pathToUtf8(std::filesystem::current_path()));
+    velmorax::useLanguage(languageAtStart(state));
+    return velmorax::runCommandLine(
+        arguments, state.workingDir, std::cout, std::cerr, [](const velmorax::TextPiece& piece) {
+            return velmorax::toStdString(velmorax::translatedCoreText(piece.filled(), {piece}));
+        });
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    // The command line answers without a window, so it is decided before Qt starts.
+    // The command line answers without a window, so it is decided before the window application
+    // starts.
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (velmorax::wantsCommandLine(arguments)) {
-        const std::string workingDir =
-            velmorax::withTrailingSeparator(velmorax::pathToUtf8(std::filesystem::current_path()));
-        return velmorax::runCommandLine(arguments, workingDir, std::cout, std::cerr);
+        return commandLineMain(argc, argv, arguments);
     }
 
     QApplication app(argc, argv);
@@ -39,9 +64,7 @@ int main(int argc, char* argv[]) {
     velmorax::RunState state;
     state.workingDir = velmorax::withTrailingSeparator(
         velmorax::toStdString(QDir::toNativeSeparators(QDir::currentPath())));
-    // The language the player chose in the menu, else the system's, else German.
-    state.language =
-        velmorax::chooseLanguage(velmorax::readLanguageStore(state), velmorax::systemLanguages());
+    state.language = languageAtStart(state);
     velmorax::useLanguage(state.language);
     velmorax::QtPrompts prompts;
     velmorax::QtLauncher launcher;

@@ -24,19 +24,30 @@ std::string_view lookUp(const Named (&table)[N], std::string_view command) {
     return found == std::end(table) ? std::string_view{} : found->name;
 }
 
-// Full ammunition, which every purchase with a gun ends with. buyammo1 and buyammo2 belong to
-// the game's own default binds; Velmorax buys with primammo and secammo.
-constexpr Named kAmmunition[] = {
-    {"primammo", "volle Munition"},
-    {"secammo", "volle Pistolenmunition"},
+// What a purchase calls an item where the buy window's caption without its team would not do:
+// full ammunition, which every purchase with a gun ends with (buyammo1 and buyammo2 belong to
+// the game's own default binds; Velmorax buys with primammo and secammo), and the items whose
+// name reads otherwise in a translation.
+constexpr Named kPurchaseNames[] = {
+    {"primammo", VELMORAX_TR_NOOP("Message", "volle Munition")},
+    {"secammo", VELMORAX_TR_NOOP("Message", "volle Pistolenmunition")},
+    {"mac10", VELMORAX_TR_NOOP("Message", "Mac-10")},
+    {"ak47", VELMORAX_TR_NOOP("Message", "Automat. Kalashni")},
+    {"g3sg1", VELMORAX_TR_NOOP("Message", "G3/SG1")},
+    {"elites", VELMORAX_TR_NOOP("Message", "966 Elites")},
+    {"vesthelm", VELMORAX_TR_NOOP("Message", "Weste+Helm")},
+    {"defuser", VELMORAX_TR_NOOP("Message", "Defulsal Kit")},
 };
 
-// What a buy command buys, under the caption of the buy window without its team.
+// What a buy command buys: its name above, else the caption of the buy window without its team.
 std::string_view purchaseName(std::string_view command) {
+    if (const std::string_view name = lookUp(kPurchaseNames, command); !name.empty()) {
+        return name;
+    }
     for (const BuyControl& control : kBuyControls) {
         if (!control.command.empty() && control.command == command) {
             std::string_view caption = control.caption;
-            for (const std::string_view suffix : {" (CT)", " (Terror)", " (ggf. nur Weste)"}) {
+            for (const std::string_view suffix : {" (CT)", " (Terror)"}) {
                 if (caption.ends_with(suffix)) {
                     caption.remove_suffix(suffix.size());
                 }
@@ -44,29 +55,45 @@ std::string_view purchaseName(std::string_view command) {
             return caption;
         }
     }
-    return lookUp(kAmmunition, command);
+    return {};
 }
 
 // Single commands that the other-scripts window binds.
 constexpr Named kOtherCommands[] = {
-    {"weapon_knife", "Messer ziehen"},
-    {"weapon_flashbang", "Flashbang ziehen"},
-    {"weapon_hegrenade", "HE-Grenade ziehen"},
-    {"weapon_smokegrenade", "Smoke-Grenade ziehen"},
-    {"adjust_crosshair", "Farbe des Zielkreuzes ändern"},
+    {"weapon_knife", VELMORAX_TR_NOOP("Message", "Messer ziehen")},
+    {"weapon_flashbang", VELMORAX_TR_NOOP("Message", "Flashbang ziehen")},
+    {"weapon_hegrenade", VELMORAX_TR_NOOP("Message", "HE-Grenade ziehen")},
+    {"weapon_smokegrenade", VELMORAX_TR_NOOP("Message", "Smoke-Grenade ziehen")},
+    {"adjust_crosshair", VELMORAX_TR_NOOP("Message", "Farbe des Zielkreuzes ändern")},
 };
 
 // The aliases of Velmorax's own files that keys are bound to.
 constexpr Named kOwnAliases[] = {
-    {"+duckjump", "Duckjump"},
-    {"ducking", "Ducken an/aus"},
-    {"walking", "Gehen an/aus"},
-    {"volup", "Lauter"},
-    {"voldown", "Leiser"},
-    {"+schuss", "Angriff mit leiserem Ton"},
-    {"nametg", "Namenswechsel: nächster Name"},
-    {"ok", "Namenswechsel: Namen übernehmen"},
+    {"+duckjump", VELMORAX_TR_NOOP("Message", "Duckjump")},
+    {"ducking", VELMORAX_TR_NOOP("Message", "Ducken an/aus")},
+    {"walking", VELMORAX_TR_NOOP("Message", "Gehen an/aus")},
+    {"volup", VELMORAX_TR_NOOP("Message", "Lauter")},
+    {"voldown", VELMORAX_TR_NOOP("Message", "Leiser")},
+    {"+schuss", VELMORAX_TR_NOOP("Message", "Angriff mit leiserem Ton")},
+    {"nametg", VELMORAX_TR_NOOP("Message", "Namenswechsel: nächster Name")},
+    {"ok", VELMORAX_TR_NOOP("Message", "Namenswechsel: Namen übernehmen")},
 };
+
+// A meaning made of pieces; its German text is the pieces filled in.
+BindMeaning meaningOf(std::vector<TextPiece> pieces, bool byVelmorax) {
+    std::string text = filledText(pieces);
+    return {std::move(text), byVelmorax, std::move(pieces)};
+}
+
+// A known name: one piece, translated whole.
+BindMeaning named(std::string_view name, bool byVelmorax) {
+    return meaningOf({{std::string(name)}}, byVelmorax);
+}
+
+// The command itself, shown as it is.
+BindMeaning asBound(std::string_view command, bool byVelmorax) {
+    return {std::string(command), byVelmorax};
+}
 
 // The commands of a text, each with its first token lower-cased and the rest as written.
 std::vector<std::vector<std::string>> commandsOf(std::string_view text) {
@@ -83,8 +110,8 @@ std::vector<std::vector<std::string>> commandsOf(std::string_view text) {
     return commands;
 }
 
-// "Kauft: M4A1, Weste+Helm, 2× Flashbang" when every command buys something.
-std::string purchase(const std::vector<std::vector<std::string>>& commands) {
+// "Kauft: M4A1, Weste+Helm, 2× Flashbang" when every command buys something; no pieces else.
+std::vector<TextPiece> purchase(const std::vector<std::vector<std::string>>& commands) {
     std::vector<std::pair<std::string_view, int>> counted;
     for (const auto& words : commands) {
         const std::string_view name = words.size() == 1 ? purchaseName(words[0]) : "";
@@ -99,17 +126,25 @@ std::string purchase(const std::vector<std::vector<std::string>>& commands) {
             ++same->second;
         }
     }
-    std::string text = "Kauft: ";
-    for (std::size_t k = 0; k < counted.size(); ++k) {
-        text += k > 0 ? ", " : "";
-        text += counted[k].second > 1 ? std::to_string(counted[k].second) + "× " : "";
-        text += counted[k].first;
+    if (counted.empty()) {
+        return {};
     }
-    return text;
+    std::vector<TextPiece> pieces{{VELMORAX_TR_NOOP("Message", "Kauft: ")}};
+    for (std::size_t k = 0; k < counted.size(); ++k) {
+        if (k > 0) {
+            pieces.push_back({"%1", {", "}});
+        }
+        if (counted[k].second > 1) {
+            pieces.push_back({"%1", {std::to_string(counted[k].second) + "× "}});
+        }
+        // Names the translation does not know (M4A1) stay as they are.
+        pieces.push_back({std::string(counted[k].first)});
+    }
+    return pieces;
 }
 
-// A chat line: "say TEXT" or "say_team TEXT".
-std::string chat(std::string_view command) {
+// A chat line: "say TEXT" or "say_team TEXT"; no pieces for anything else.
+std::vector<TextPiece> chat(std::string_view command) {
     const auto commands = commandsOf(command);
     if (commands.size() != 1 || (commands[0][0] != "say" && commands[0][0] != "say_team")) {
         return {};
@@ -118,10 +153,12 @@ std::string chat(std::string_view command) {
     for (std::size_t k = 1; k < commands[0].size(); ++k) {
         text += (k > 1 ? " " : "") + commands[0][k];
     }
-    return (commands[0][0] == "say" ? "Chat (alle): " : "Chat (Team): ") + text;
+    return {{commands[0][0] == "say" ? VELMORAX_TR_NOOP("Message", "Chat (alle): %1")
+                                     : VELMORAX_TR_NOOP("Message", "Chat (Team): %1"),
+             {text}}};
 }
 
-std::string radio(const std::vector<std::vector<std::string>>& commands) {
+std::vector<TextPiece> radio(const std::vector<std::vector<std::string>>& commands) {
     if (commands.size() != 1 || commands[0].size() != 1) {
         return {};
     }
@@ -129,8 +166,9 @@ std::string radio(const std::vector<std::vector<std::string>>& commands) {
     if (found == kRadioCommands.end()) {
         return {};
     }
-    return "Funk: " +
-           std::string(kRadioMessages[static_cast<std::size_t>(found - kRadioCommands.begin())]);
+    return {
+        {VELMORAX_TR_NOOP("Message", "Funk: %1"),
+         {std::string(kRadioMessages[static_cast<std::size_t>(found - kRadioCommands.begin())])}}};
 }
 
 bool definedByVelmorax(const AliasDefinition& alias) {
@@ -161,31 +199,31 @@ BindMeaning describeBind(std::string_view command, const ConfigModel& model) {
         if (const AliasDefinition* alias = model.alias(name)) {
             const bool own = definedByVelmorax(*alias);
             if (const std::string_view known = lookUp(kOwnAliases, name); !known.empty() && own) {
-                return {std::string(known), true};
+                return named(known, true);
             }
-            if (std::string text = chat(alias->body); !text.empty()) {
-                return {text, own};
+            if (auto pieces = chat(alias->body); !pieces.empty()) {
+                return meaningOf(std::move(pieces), own);
             }
-            return {std::string(command), own};
+            return asBound(command, own);
         }
         if (const std::string_view known = lookUp(kOwnAliases, name);
             !known.empty() && definedInVelmoraxBody(name, model)) {
-            return {std::string(known), true};
+            return named(known, true);
         }
         if (const std::string_view other = lookUp(kOtherCommands, name); !other.empty()) {
-            return {std::string(other), true};
+            return named(other, true);
         }
     }
-    if (std::string text = purchase(commands); !text.empty()) {
-        return {text, true};
+    if (auto pieces = purchase(commands); !pieces.empty()) {
+        return meaningOf(std::move(pieces), true);
     }
-    if (std::string text = radio(commands); !text.empty()) {
-        return {text, true};
+    if (auto pieces = radio(commands); !pieces.empty()) {
+        return meaningOf(std::move(pieces), true);
     }
-    if (std::string text = chat(command); !text.empty()) {
-        return {text, false};
+    if (auto pieces = chat(command); !pieces.empty()) {
+        return meaningOf(std::move(pieces), false);
     }
-    return {std::string(command), false};
+    return asBound(command, false);
 }
 
 std::vector<std::string> aliasChain(std::string_view command, const ConfigModel& model,

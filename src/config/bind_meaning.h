@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/config_model.h"
+#include "platform/prompts.h"
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace velmorax {
 struct BindMeaning {
     std::string text;        // German where Velmorax knows the meaning, else the command itself
     bool byVelmorax = false; // the command is one Velmorax's scripts bind keys to
+    // The text as the pieces it is made of (German templates marked for translation, and the
+    // parts: a chat line, a radio message), so that the user interface can show it translated.
+    // Empty when the text is the command itself, which is shown as it is.
+    std::vector<TextPiece> pieces{};
 };
 
 BindMeaning describeBind(std::string_view command, const ConfigModel& model);

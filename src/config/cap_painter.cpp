@@ -1,7 +1,5 @@
 #include "config/cap_painter.h"
 
-#include "ui/qt_text.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -60,7 +58,7 @@ const CapPainter::Label& CapPainter::labelOf(std::size_t index, std::string_view
     if (slot) {
         return *slot;
     }
-    Label& label = slot.emplace(Label{capLabelFont(m_unit), QStaticText(toQString(text)), {}});
+    Label& label = slot.emplace(Label{capLabelFont(m_unit), QStaticText(m_labelText(text)), {}});
     label.text.setTextFormat(Qt::PlainText);
     label.text.prepare(QTransform(), label.font);
     // The label in the largest size that fits the cap on one line, inside a margin of 2 by 1;

@@ -33,6 +33,11 @@ QColor findingColour();
 // are drawn once and copied, which costs far less than drawing each rounded shape.
 class CapPainter {
 public:
+    // Gives the text that a label of the keyboard layout reads.
+    using LabelText = QString (*)(std::string_view label);
+    explicit CapPainter(LabelText labelText)
+        : m_labelText(labelText) {}
+
     // Starts a paint of `caps` caps of this key width, forgetting what was laid out and drawn
     // for another width or labelling.
     void prepare(std::size_t caps, double unit, bool usLabels);
@@ -53,6 +58,7 @@ private:
     void paintShape(QPainter& painter, const QRectF& rect, const CapLook& look) const;
     const QPixmap& shapeImage(const QSizeF& size, const CapLook& look, qreal ratio);
 
+    LabelText m_labelText;
     double m_unit = 0;
     bool m_usLabels = false;
     std::vector<std::optional<Label>> m_labels; // by cap, laid out when first drawn

@@ -13,7 +13,8 @@ namespace velmorax {
 
 namespace {
 
-constexpr std::string_view kHelp =
+constexpr const char* kHelp = VELMORAX_TR_NOOP(
+    "Message",
     "Aufruf: velmorax [OPTION]\n"
     "Schreibt Tastenbelegungs-Scripte für Counter-Strike 1.x. Ohne Option öffnet sich das\n"
     "Hauptfenster.\n"
@@ -26,20 +27,27 @@ constexpr std::string_view kHelp =
     "  --version              die Version\n"
     "\n"
     "Ohne SPIELORDNER gilt der Ordner, den velmorax.cfg im Arbeitsverzeichnis nennt.\n"
-    "Bei falschen Angaben oder einem unbrauchbaren Ordner ist der Rückgabewert 2.\n";
+    "Bei falschen Angaben oder einem unbrauchbaren Ordner ist der Rückgabewert 2.\n");
 
-constexpr std::string_view kTryHelp = "„velmorax --help“ zeigt die Optionen.\n";
+constexpr const char* kTryHelp =
+    VELMORAX_TR_NOOP("Message", "„velmorax --help“ zeigt die Optionen.");
 
-int usageError(std::ostream& err, const std::string& message) {
-    err << "velmorax: " << message << '\n' << kTryHelp;
+// A message about the arguments or the folder, on a line of its own.
+void complain(std::ostream& err, const TextTranslation& translate, const TextPiece& message) {
+    err << "velmorax: " << translate(message) << '\n';
+}
+
+int usageError(std::ostream& err, const TextTranslation& translate, const TextPiece& message) {
+    complain(err, translate, message);
+    err << translate({kTryHelp}) << '\n';
     return kExitUsage;
 }
 
 // The game directory to read: the argument, or the one in velmorax.cfg. Nothing (after a
 // message) when there is none or it holds no config.cfg.
 std::optional<std::filesystem::path> gameDirectory(const std::vector<std::string>& arguments,
-                                                   const std::string& workingDir,
-                                                   std::ostream& err) {
+                                                   const std::string& workingDir, std::ostream& err,
+                                                   const TextTranslation& translate) {
     std::string dir;
     if (arguments.size() > 1) {
         dir = arguments[1];
@@ -47,8 +55,10 @@ std::optional<std::filesystem::path> gameDirectory(const std::vector<std::string
         RunState state;
         state.workingDir = workingDir;
         if (!readPathStore(state)) {
-            err << "velmorax: Kein Spielordner angegeben, und " << kPathStoreName
-                << " im Arbeitsverzeichnis nennt keinen.\n";
+            complain(err, translate,
+                     {VELMORAX_TR_NOOP("Message", "Kein Spielordner angegeben, und %1 im "
+                                                  "Arbeitsverzeichnis nennt keinen."),
+                      {std::string(kPathStoreName)}});
             return std::nullopt;
         }
         dir = state.gameDir;
@@ -56,11 +66,14 @@ std::optional<std::filesystem::path> gameDirectory(const std::vector<std::string
     const std::filesystem::path path = pathFromUtf8(dir);
     std::error_code error;
     if (!std::filesystem::is_directory(path, error)) {
-        err << "velmorax: Der Ordner „" << dir << "“ existiert nicht.\n";
+        complain(err, translate,
+                 {VELMORAX_TR_NOOP("Message", "Der Ordner „%1“ existiert nicht."), {dir}});
         return std::nullopt;
     }
     if (!readFileBytes(path / kConfigFileName)) {
-        err << "velmorax: Im Ordner „" << dir << "“ ist keine lesbare config.cfg.\n";
+        complain(
+            err, translate,
+            {VELMORAX_TR_NOOP("Message", "Im Ordner „%1“ ist keine lesbare config.cfg."), {dir}});
         return std::nullopt;
     }
     return path;
@@ -72,9 +85,9 @@ void printBinds(const ConfigModel& model, std::ostream& out) {
     }
 }
 
-int printFindings(const ConfigModel& model, std::ostream& out) {
+int printFindings(const ConfigModel& model, std::ostream& out, const TextTranslation& translate) {
     for (const Finding& finding : model.findings) {
-        out << finding.place.text() << '\t' << finding.message << '\n';
+        out << finding.place.text() << '\t' << translate(findingPiece(finding)) << '\n';
     }
     return model.findings.empty() ? kExitOk : kExitFindings;
 }
@@ -86,29 +99,35 @@ bool wantsCommandLine(const std::vector<std::string>& arguments) {
            !(arguments[0].size() > 1 && arguments[0][0] == '-' && arguments[0][1] != '-');
 }
 
+std::string germanText(const TextPiece& piece) {
+    return piece.filled();
+}
+
 int runCommandLine(const std::vector<std::string>& arguments, const std::string& workingDir,
-                   std::ostream& out, std::ostream& err) {
+                   std::ostream& out, std::ostream& err, const TextTranslation& translate) {
     if (arguments.empty()) {
-        return usageError(err, "Keine Option angegeben.");
+        return usageError(err, translate, {VELMORAX_TR_NOOP("Message", "Keine Option angegeben.")});
     }
     const std::string& option = arguments[0];
     const bool takesFolder = option == "--binds" || option == "--check";
     const bool alone = option == "--help" || option == "--version";
     if (!takesFolder && !alone) {
-        return usageError(err, "Unbekannte Option „" + option + "“.");
+        return usageError(err, translate,
+                          {VELMORAX_TR_NOOP("Message", "Unbekannte Option „%1“."), {option}});
     }
     if (arguments.size() > (takesFolder ? 2u : 1u)) {
-        return usageError(err, "Zu viele Angaben nach „" + option + "“.");
+        return usageError(err, translate,
+                          {VELMORAX_TR_NOOP("Message", "Zu viele Angaben nach „%1“."), {option}});
     }
     if (option == "--help") {
-        out << kHelp;
+        out << translate({kHelp});
         return kExitOk;
     }
     if (option == "--version") {
         out << "velmorax " << versionNumber() << '\n';
         return kExitOk;
     }
-    const auto dir = gameDirectory(arguments, workingDir, err);
+    const auto dir = gameDirectory(arguments, workingDir, err, translate);
     if (!dir) {
         return kExitUsage;
     }
@@ -117,7 +136,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
         printBinds(model, out);
         return kExitOk;
     }
-    return printFindings(model, out);
+    return printFindings(model, out, translate);
 }
 
 } // namespace velmorax

@@ -20,9 +20,16 @@ namespace {
 
 constexpr std::size_t kMaxAliasName = 31;
 
-// Files that may be missing without anything being wrong: the game skips them silently.
+// Files that may be missing without anything being wrong: the game skips them, and the alias
+// file runs Velmorax's script files before the first script writes them.
 bool mayBeMissing(std::string_view file) {
-    return equalsIgnoringCase(file, kUserConfigName) || equalsIgnoringCase(file, kAutoexecFileName);
+    for (const std::string_view optional :
+         {kUserConfigName, kAutoexecFileName, kScriptFileName, kNameCycleFileName}) {
+        if (equalsIgnoringCase(file, optional)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The game refuses to run files outside its directory.
@@ -461,6 +468,40 @@ std::vector<const Finding*> ConfigModel::findingsOf(std::string_view key) const 
         }
     }
     return found;
+}
+
+const char* findingTemplate(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::KeyBoundTwice:
+        return messages::kKeyBoundTwice;
+    case FindingKind::UndefinedAlias:
+        return messages::kUndefinedAlias;
+    case FindingKind::MissingExec:
+        return messages::kMissingExec;
+    case FindingKind::ExecRefused:
+        return messages::kExecRefused;
+    case FindingKind::ExecCycle:
+        return messages::kExecCycle;
+    case FindingKind::ExecTooDeep:
+        return messages::kExecTooDeep;
+    case FindingKind::LongLine:
+        return messages::kLongLineFinding;
+    case FindingKind::SelfAlias:
+        return messages::kSelfAlias;
+    case FindingKind::UnknownKey:
+        return messages::kUnknownKey;
+    case FindingKind::CapitalKey:
+        return messages::kCapitalKey;
+    }
+    return "%1";
+}
+
+TextPiece findingPiece(const Finding& finding) {
+    const char* textTemplate = findingTemplate(finding.kind);
+    if (auto parts = partsOf(textTemplate, finding.message)) {
+        return {textTemplate, std::move(*parts)};
+    }
+    return {"%1", {finding.message}};
 }
 
 ConfigModel buildConfigModel(const std::filesystem::path& gameDir) {

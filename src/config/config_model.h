@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prompts.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -63,6 +65,12 @@ struct Finding {
     std::string message; // German, one line
     std::string key;     // the key it concerns, as the game compares it; empty when none
 };
+
+// The German template a kind's message is made from, with %1, %2 … for the key, file or alias
+// named in it: what the user interface translates.
+const char* findingTemplate(FindingKind kind);
+// A finding's message as its template and parts.
+TextPiece findingPiece(const Finding& finding);
 
 // What the game executes at start: config.cfg, with every exec followed where it stands, then
 // autoexec.cfg. Binds and aliases as they stand afterwards, and what looks wrong on the way.

@@ -1,6 +1,9 @@
 #include "config/findings_list.h"
 
+#include "config/key_map_text.h"
 #include "ui/qt_text.h"
+
+#include <QEvent>
 
 namespace velmorax {
 
@@ -16,16 +19,26 @@ FindingsList::FindingsList(QWidget* parent)
 }
 
 void FindingsList::showFindings(const ConfigModel& model) {
+    m_model = &model;
     clear();
     for (const Finding& finding : model.findings) {
-        auto* item =
-            new QListWidgetItem(toQString(finding.place.text() + "  " + finding.message), this);
+        auto* item = new QListWidgetItem(
+            toQString(finding.place.text()) + QStringLiteral("  ") + findingMessage(finding), this);
         item->setData(Qt::UserRole, toQString(finding.key));
     }
     if (model.findings.empty()) {
-        auto* item = new QListWidgetItem(QStringLiteral("Keine Auffälligkeiten."), this);
+        auto* item = new QListWidgetItem(tr("Keine Auffälligkeiten."), this);
         item->setFlags(Qt::NoItemFlags);
     }
+}
+
+void FindingsList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && m_model != nullptr) {
+        const int row = currentRow();
+        showFindings(*m_model);
+        setCurrentRow(row);
+    }
+    QListWidget::changeEvent(event);
 }
 
 } // namespace velmorax

@@ -13,10 +13,18 @@ class FindingsList final : public QListWidget {
 public:
     explicit FindingsList(QWidget* parent = nullptr);
 
+    // Shows the model's findings; the model has to outlive the list or the next call, since
+    // a change of language shows them again.
     void showFindings(const ConfigModel& model);
 
 signals:
     void keyChosen(const QString& gameName);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    const ConfigModel* m_model = nullptr;
 };
 
 } // namespace velmorax

@@ -17,6 +17,7 @@ KeyInfo keyInfo(const ConfigModel& model, std::string_view gameName) {
     const BindMeaning meaning = describeBind(info.bind->command, model);
     info.status = meaning.byVelmorax ? KeyStatus::Velmorax : KeyStatus::Other;
     info.meaning = meaning.text;
+    info.meaningPieces = meaning.pieces;
     return info;
 }
 
@@ -44,25 +45,37 @@ KeyInfo withAliasChain(KeyInfo info, const ConfigModel& model) {
     return info;
 }
 
-std::string keySummary(const KeyInfo& info) {
+std::vector<TextPiece> keySummaryPieces(const KeyInfo& info) {
     if (info.status == KeyStatus::Unbindable) {
-        return "Diese Taste kann das Spiel nicht belegen.";
+        return {{VELMORAX_TR_NOOP("Message", "Diese Taste kann das Spiel nicht belegen.")}};
     }
-    std::string text = "Taste: ";
-    text.append(info.key).append("\n");
+    const TextPiece lineEnd{"%1", {"\n"}};
+    std::vector<TextPiece> pieces{{VELMORAX_TR_NOOP("Message", "Taste: %1"), {info.key}}, lineEnd};
     if (info.bind == nullptr) {
-        text.append("frei");
+        pieces.push_back({VELMORAX_TR_NOOP("Message", "frei")});
     } else {
-        text.append("Belegung: ").append(info.bind->command).append("\n");
+        pieces.push_back({VELMORAX_TR_NOOP("Message", "Belegung: %1"), {info.bind->command}});
+        pieces.push_back(lineEnd);
         if (info.meaning != info.bind->command) {
-            text.append("Bedeutung: ").append(info.meaning).append("\n");
+            pieces.push_back({VELMORAX_TR_NOOP("Message", "Bedeutung: ")});
+            if (info.meaningPieces.empty()) {
+                pieces.push_back({"%1", {info.meaning}});
+            } else {
+                pieces.insert(pieces.end(), info.meaningPieces.begin(), info.meaningPieces.end());
+            }
+            pieces.push_back(lineEnd);
         }
-        text.append("Datei: ").append(info.bind->place.text());
+        pieces.push_back({VELMORAX_TR_NOOP("Message", "Datei: %1"), {info.bind->place.text()}});
     }
     for (const Finding* finding : info.findings) {
-        text.append("\n").append(finding->place.text()).append(": ").append(finding->message);
+        pieces.push_back({"%1", {"\n" + finding->place.text() + ": "}});
+        pieces.push_back(findingPiece(*finding));
     }
-    return text;
+    return pieces;
+}
+
+std::string keySummary(const KeyInfo& info) {
+    return filledText(keySummaryPieces(info));
 }
 
 std::vector<std::string> overriddenLines(const KeyInfo& info) {

@@ -2,6 +2,7 @@
 
 #include "config/config_model.h"
 #include "config/keyboard_layout.h"
+#include "platform/prompts.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct KeyInfo {
     KeyStatus status = KeyStatus::Free;
     const KeyBind* bind = nullptr; // the effective bind, or null
     std::string meaning;
+    std::vector<TextPiece> meaningPieces; // for the translation: see BindMeaning
     std::vector<const Finding*> findings;
     std::vector<std::string> aliasChain; // filled by withAliasChain() only: the picture needs none
 };
@@ -28,7 +30,9 @@ KeyInfo keyInfo(const ConfigModel& model, std::string_view gameName);
 // The info with the aliases its bind calls, for the details beside the picture.
 KeyInfo withAliasChain(KeyInfo info, const ConfigModel& model);
 
-// The hover text: the key, its bind, the meaning, the file and line, its findings.
+// The hover text: the key, its bind, the meaning, the file and line, its findings; as pieces
+// for the translation, and in German.
+std::vector<TextPiece> keySummaryPieces(const KeyInfo& info);
 std::string keySummary(const KeyInfo& info);
 
 // The earlier binds the key's bind overrode, one line each: "FILE:LINE  COMMAND".

@@ -2,6 +2,7 @@
 
 #include "config/keyboard_view.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
@@ -38,7 +39,8 @@ bool printPicture(const KeyboardView& view, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Tastaturbelegung drucken"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("velmorax::KeyMapWindow", "Tastaturbelegung drucken"));
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -13,6 +13,8 @@
 #include "scripts/messages.h"
 #include "scripts/movement_window.h"
 #include "ui/qt_text.h"
+#include "ui/ui_text.h"
+#include "ui/window_parts.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -32,9 +34,10 @@ namespace {
 // Several files change at once when a script is written; one reload covers them.
 constexpr int kReloadDelayMs = 150;
 
-QPushButton* makeToolButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
+QPushButton* makeToolButton(QWidget* parent, const char* name, UiText caption) {
+    auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
+    setUiText(*button, "text", std::move(caption));
     return button;
 }
 
@@ -50,19 +53,21 @@ KeyMapWindow::KeyMapWindow(WindowServices& services, QWidget* parent)
     , m_keyboard(new KeyboardView(this))
     , m_panel(new KeySidePanel(this))
     , m_findings(new FindingsList(this))
-    , m_usLabels(new QCheckBox(QStringLiteral("US-Beschriftung"), this))
+    , m_usLabels(new QCheckBox(this))
     , m_watcher(new QFileSystemWatcher(this))
     , m_reloadSoon(new QTimer(this)) {
     setObjectName(QStringLiteral("tastaturbelegung"));
-    setWindowTitle(QStringLiteral("Tastaturbelegung"));
+    setUiText(*this, "windowTitle", [] { return tr("Tastaturbelegung"); });
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(*this);
 
     m_usLabels->setObjectName(QStringLiteral("usBeschriftung"));
-    m_usLabels->setToolTip(
-        QStringLiteral("Die Tasten so beschriften, wie eine US-Tastatur sie beschriftet"));
+    setUiText(*m_usLabels, "text", [] { return tr("US-Beschriftung"); });
+    setUiText(*m_usLabels, "toolTip",
+              [] { return tr("Die Tasten so beschriften, wie eine US-Tastatur sie beschriftet"); });
     QPushButton* save =
-        makeToolButton(this, "bildSpeichern", QStringLiteral("Als Bild speichern…"));
-    QPushButton* print = makeToolButton(this, "drucken", QStringLiteral("Drucken…"));
+        makeToolButton(this, "bildSpeichern", [] { return tr("Als Bild speichern…"); });
+    QPushButton* print = makeToolButton(this, "drucken", [] { return tr("Drucken…"); });
     auto* tools = new QHBoxLayout;
     tools->addWidget(m_usLabels);
     tools->addStretch(1);
@@ -73,7 +78,9 @@ KeyMapWindow::KeyMapWindow(WindowServices& services, QWidget* parent)
     picture->addWidget(m_keyboard, 1);
     picture->addWidget(m_panel);
 
-    auto* findingsLabel = new QLabel(QStringLiteral("Auffälligkeiten:"), this);
+    auto* findingsLabel = new QLabel(this);
+    findingsLabel->setObjectName(QStringLiteral("befundeTitel"));
+    setUiText(*findingsLabel, "text", [] { return tr("Auffälligkeiten:"); });
     findingsLabel->setBuddy(m_findings);
     m_findings->setMaximumHeight(130);
 
@@ -196,9 +203,8 @@ bool KeyMapWindow::savePicture(const QString& path) {
 }
 
 void KeyMapWindow::askAndSavePicture() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als Bild speichern"),
-                                                      QStringLiteral("tastaturbelegung.png"),
-                                                      QStringLiteral("PNG-Bild (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Als Bild speichern"), tr("tastaturbelegung.png"), tr("PNG-Bild (*.png)"));
     if (!path.isEmpty()) {
         savePicture(path);
     }

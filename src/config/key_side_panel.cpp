@@ -1,7 +1,10 @@
 #include "config/key_side_panel.h"
 
+#include "config/key_map_text.h"
 #include "ui/qt_text.h"
+#include "ui/ui_text.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -19,15 +22,16 @@ constexpr int kPanelWidth = 230;
 struct ScriptChoice {
     ScriptWindowKind kind;
     const char* name;
-    const char* caption;
+    UiText caption;
 };
 
-constexpr ScriptChoice kScriptChoices[] = {
-    {ScriptWindowKind::Chat, "scriptChat", "Chatscript…"},
-    {ScriptWindowKind::Radio, "scriptFunk", "Radiomessagescript…"},
-    {ScriptWindowKind::Buy, "scriptKauf", "Kaufscript…"},
-    {ScriptWindowKind::Movement, "scriptBewegung", "Bewegungsscript…"},
-    {ScriptWindowKind::Other, "scriptAndere", "Anderes Script…"},
+const ScriptChoice kScriptChoices[] = {
+    {ScriptWindowKind::Chat, "scriptChat", [] { return KeySidePanel::tr("Chatscript…"); }},
+    {ScriptWindowKind::Radio, "scriptFunk", [] { return KeySidePanel::tr("Radiomessagescript…"); }},
+    {ScriptWindowKind::Buy, "scriptKauf", [] { return KeySidePanel::tr("Kaufscript…"); }},
+    {ScriptWindowKind::Movement, "scriptBewegung",
+     [] { return KeySidePanel::tr("Bewegungsscript…"); }},
+    {ScriptWindowKind::Other, "scriptAndere", [] { return KeySidePanel::tr("Anderes Script…"); }},
 };
 
 QString escaped(const std::string& text) {
@@ -53,8 +57,8 @@ KeySidePanel::KeySidePanel(QWidget* parent)
     : QWidget(parent)
     , m_title(new QLabel(this))
     , m_details(new QLabel(this))
-    , m_remove(new QPushButton(QStringLiteral("Bind entfernen"), this))
-    , m_script(new QPushButton(QStringLiteral("Script für diese Taste…"), this)) {
+    , m_remove(new QPushButton(this))
+    , m_script(new QPushButton(this)) {
     setObjectName(QStringLiteral("details"));
     m_title->setObjectName(QStringLiteral("taste"));
     QFont big = m_title->font();
@@ -67,14 +71,18 @@ KeySidePanel::KeySidePanel(QWidget* parent)
     m_details->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_remove->setObjectName(QStringLiteral("bindEntfernen"));
-    m_remove->setToolTip(QStringLiteral("Die Zeilen dieser Taste aus config.cfg entfernen"));
+    setUiText(*m_remove, "text", [] { return tr("Bind entfernen"); });
+    setUiText(*m_remove, "toolTip",
+              [] { return tr("Die Zeilen dieser Taste aus config.cfg entfernen"); });
     m_script->setObjectName(QStringLiteral("scriptFuerTaste"));
+    setUiText(*m_script, "text", [] { return tr("Script für diese Taste…"); });
 
     auto* menu = new QMenu(m_script);
     menu->setObjectName(QStringLiteral("scriptAuswahl"));
     for (const ScriptChoice& choice : kScriptChoices) {
-        QAction* action = menu->addAction(QString::fromUtf8(choice.caption));
+        QAction* action = menu->addAction(QString());
         action->setObjectName(QLatin1String(choice.name));
+        setUiText(*action, "text", choice.caption);
         const ScriptWindowKind kind = choice.kind;
         connect(action, &QAction::triggered, this, [this, kind] { emit scriptChosen(kind); });
     }
@@ -98,41 +106,58 @@ KeySidePanel::KeySidePanel(QWidget* parent)
     // As wide as the longest title needs, and never narrower than the picture leaves it.
     const QFontMetrics titleMetrics(big);
     int titleWidth = 0;
+    // German and English alike, so that the width stays when the language changes.
     for (const QString& title :
-         {QStringLiteral("Keine Taste gewählt"), QStringLiteral("Taste MWHEELDOWN")}) {
+         {QStringLiteral("Keine Taste gewählt"), QStringLiteral("Taste MWHEELDOWN"),
+          QStringLiteral("No key selected"), QStringLiteral("Key MWHEELDOWN")}) {
         titleWidth = std::max(titleWidth, titleMetrics.horizontalAdvance(title));
     }
     setFixedWidth(std::max(kPanelWidth, titleWidth + layout->contentsMargins().left() + 8));
 }
 
 void KeySidePanel::showKey(const KeyInfo* info) {
+    m_shown = info != nullptr ? std::optional<KeyInfo>(*info) : std::nullopt;
+    showShownKey();
+}
+
+void KeySidePanel::showShownKey() {
+    const KeyInfo* info = m_shown ? &*m_shown : nullptr;
     m_remove->setEnabled(info != nullptr && info->bind != nullptr);
     m_script->setEnabled(info != nullptr);
     if (info == nullptr) {
-        m_title->setText(QStringLiteral("Keine Taste gewählt"));
-        m_details->setText(
-            QStringLiteral("Klicken Sie auf eine Taste, um ihre Belegung zu sehen."));
+        m_title->setText(tr("Keine Taste gewählt"));
+        m_details->setText(tr("Klicken Sie auf eine Taste, um ihre Belegung zu sehen."));
         return;
     }
-    m_title->setText(QStringLiteral("Taste %1").arg(toQString(info->key)));
+    m_title->setText(tr("Taste %1").arg(toQString(info->key)));
     QString html;
     if (info->bind == nullptr) {
-        html = QStringLiteral("<p>frei</p>");
+        html = QStringLiteral("<p>%1</p>").arg(tr("frei"));
     } else {
-        html = QStringLiteral("<p><b>Belegung</b><br>%1</p>").arg(escaped(info->bind->command));
+        const auto paragraph = [](const QString& heading, const QString& text) {
+            return QStringLiteral("<p><b>%1</b><br>%2</p>").arg(heading, text.toHtmlEscaped());
+        };
+        html = paragraph(tr("Belegung"), toQString(info->bind->command));
         if (info->meaning != info->bind->command) {
-            html += QStringLiteral("<p><b>Bedeutung</b><br>%1</p>").arg(escaped(info->meaning));
+            html += paragraph(tr("Bedeutung"), meaningText(*info));
         }
-        html += QStringLiteral("<p><b>Datei</b><br>%1</p>").arg(escaped(info->bind->place.text()));
+        html += paragraph(tr("Datei"), toQString(info->bind->place.text()));
     }
-    html += section(QStringLiteral("Aliase"), info->aliasChain);
-    html += section(QStringLiteral("Überschriebene Belegungen"), overriddenLines(*info));
+    html += section(tr("Aliase"), info->aliasChain);
+    html += section(tr("Überschriebene Belegungen"), overriddenLines(*info));
     std::vector<std::string> findings;
     for (const Finding* finding : info->findings) {
-        findings.push_back(finding->place.text() + ": " + finding->message);
+        findings.push_back(finding->place.text() + ": " + toStdString(findingMessage(*finding)));
     }
-    html += section(QStringLiteral("Auffälligkeiten"), findings);
+    html += section(tr("Auffälligkeiten"), findings);
     m_details->setText(html);
+}
+
+void KeySidePanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showShownKey();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace velmorax

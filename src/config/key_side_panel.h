@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -27,7 +29,16 @@ signals:
     void removeBindClicked();
     void scriptChosen(ScriptWindowKind kind);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Shows m_shown again, in the language of the moment.
+    void showShownKey();
+
+    // The key shown, kept to show it again when the language changes. Its pointers point into
+    // the window's model, which shows the key again whenever it is rebuilt.
+    std::optional<KeyInfo> m_shown;
     QLabel* m_title;
     QLabel* m_details;
     QPushButton* m_remove;

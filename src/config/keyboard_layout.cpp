@@ -1,11 +1,15 @@
 #include "config/keyboard_layout.h"
 
+#include "platform/prompts.h"
+
 #include <array>
 
 namespace velmorax {
 
 namespace {
 
+// Labels that are words carry the mark of the picture's translation context: the user
+// interface shows them translated.
 // Generated from the key name table: each key's game name is the table's name of the key code
 // a German keyboard reports for it. Keys without a name there ("<", the Windows keys, Num,
 // Druck, Rollen) cannot be bound.
@@ -23,8 +27,8 @@ const KeyCap kKeyboard[] = {
     {12.0, 0.0, 1.0, 1.0, "F10", "", "F10"},
     {13.0, 0.0, 1.0, 1.0, "F11", "", "F11"},
     {14.0, 0.0, 1.0, 1.0, "F12", "", "F12"},
-    {15.25, 0.0, 1.0, 1.0, "Druck", "", ""},
-    {16.25, 0.0, 1.0, 1.0, "Rollen", "", ""},
+    {15.25, 0.0, 1.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Druck"), "", ""},
+    {16.25, 0.0, 1.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Rollen"), "", ""},
     {17.25, 0.0, 1.0, 1.0, "Pause", "", "PAUSE"},
     {0.0, 1.25, 1.0, 1.0, "^", "`", "`"},
     {1.0, 1.25, 1.0, 1.0, "1", "", "1"},
@@ -39,7 +43,7 @@ const KeyCap kKeyboard[] = {
     {10.0, 1.25, 1.0, 1.0, "0", "", "0"},
     {11.0, 1.25, 1.0, 1.0, "ß", "-", "-"},
     {12.0, 1.25, 1.0, 1.0, "´", "=", "="},
-    {13.0, 1.25, 2.0, 1.0, "Rück", "", "BACKSPACE"},
+    {13.0, 1.25, 2.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Rück"), "", "BACKSPACE"},
     {0.0, 2.25, 1.5, 1.0, "Tab", "", "TAB"},
     {1.5, 2.25, 1.0, 1.0, "Q", "", "q"},
     {2.5, 2.25, 1.0, 1.0, "W", "", "w"},
@@ -53,8 +57,8 @@ const KeyCap kKeyboard[] = {
     {10.5, 2.25, 1.0, 1.0, "P", "", "p"},
     {11.5, 2.25, 1.0, 1.0, "Ü", "[", "["},
     {12.5, 2.25, 1.0, 1.0, "+", "]", "]"},
-    {13.75, 2.25, 1.25, 2.0, "Eingabe", "", "ENTER"},
-    {0.0, 3.25, 1.75, 1.0, "Feststell", "", "CAPSLOCK"},
+    {13.75, 2.25, 1.25, 2.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Eingabe"), "", "ENTER"},
+    {0.0, 3.25, 1.75, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Feststell"), "", "CAPSLOCK"},
     {1.75, 3.25, 1.0, 1.0, "A", "", "a"},
     {2.75, 3.25, 1.0, 1.0, "S", "", "s"},
     {3.75, 3.25, 1.0, 1.0, "D", "", "d"},
@@ -67,7 +71,7 @@ const KeyCap kKeyboard[] = {
     {10.75, 3.25, 1.0, 1.0, "Ö", ";", ";"},
     {11.75, 3.25, 1.0, 1.0, "Ä", "'", "'"},
     {12.75, 3.25, 1.0, 1.0, "#", "\\", "\\"},
-    {0.0, 4.25, 1.25, 1.0, "Umschalt", "", "SHIFT"},
+    {0.0, 4.25, 1.25, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Umschalt"), "", "SHIFT"},
     {1.25, 4.25, 1.0, 1.0, "<", "", ""},
     {2.25, 4.25, 1.0, 1.0, "Y", "Z", "z"},
     {3.25, 4.25, 1.0, 1.0, "X", "", "x"},
@@ -79,21 +83,21 @@ const KeyCap kKeyboard[] = {
     {9.25, 4.25, 1.0, 1.0, ",", "", ","},
     {10.25, 4.25, 1.0, 1.0, ".", "", "."},
     {11.25, 4.25, 1.0, 1.0, "-", "/", "/"},
-    {12.25, 4.25, 2.75, 1.0, "Umschalt", "", "SHIFT"},
-    {0.0, 5.25, 1.25, 1.0, "Strg", "", "CTRL"},
+    {12.25, 4.25, 2.75, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Umschalt"), "", "SHIFT"},
+    {0.0, 5.25, 1.25, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Strg"), "", "CTRL"},
     {1.25, 5.25, 1.25, 1.0, "Win", "", ""},
     {2.5, 5.25, 1.25, 1.0, "Alt", "", "ALT"},
-    {3.75, 5.25, 6.25, 1.0, "Leertaste", "", "SPACE"},
+    {3.75, 5.25, 6.25, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Leertaste"), "", "SPACE"},
     {10.0, 5.25, 1.25, 1.0, "AltGr", "", "ALT"},
     {11.25, 5.25, 1.25, 1.0, "Win", "", ""},
-    {12.5, 5.25, 1.25, 1.0, "Menü", "", ""},
-    {13.75, 5.25, 1.25, 1.0, "Strg", "", "CTRL"},
-    {15.25, 1.25, 1.0, 1.0, "Einfg", "", "INS"},
-    {16.25, 1.25, 1.0, 1.0, "Pos1", "", "HOME"},
-    {17.25, 1.25, 1.0, 1.0, "Bild ↑", "", "PGUP"},
-    {15.25, 2.25, 1.0, 1.0, "Entf", "", "DEL"},
-    {16.25, 2.25, 1.0, 1.0, "Ende", "", "END"},
-    {17.25, 2.25, 1.0, 1.0, "Bild ↓", "", "PGDN"},
+    {12.5, 5.25, 1.25, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Menü"), "", ""},
+    {13.75, 5.25, 1.25, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Strg"), "", "CTRL"},
+    {15.25, 1.25, 1.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Einfg"), "", "INS"},
+    {16.25, 1.25, 1.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Pos1"), "", "HOME"},
+    {17.25, 1.25, 1.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Bild ↑"), "", "PGUP"},
+    {15.25, 2.25, 1.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Entf"), "", "DEL"},
+    {16.25, 2.25, 1.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Ende"), "", "END"},
+    {17.25, 2.25, 1.0, 1.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Bild ↓"), "", "PGDN"},
     {16.25, 4.25, 1.0, 1.0, "↑", "", "UPARROW"},
     {15.25, 5.25, 1.0, 1.0, "←", "", "LEFTARROW"},
     {16.25, 5.25, 1.0, 1.0, "↓", "", "DOWNARROW"},
@@ -112,15 +116,18 @@ const KeyCap kKeyboard[] = {
     {18.5, 4.25, 1.0, 1.0, "1", "", "KP_END"},
     {19.5, 4.25, 1.0, 1.0, "2", "", "KP_DOWNARROW"},
     {20.5, 4.25, 1.0, 1.0, "3", "", "KP_PGDN"},
-    {21.5, 4.25, 1.0, 2.0, "Eing.", "", "KP_ENTER"},
+    {21.5, 4.25, 1.0, 2.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Eing."), "", "KP_ENTER"},
     {18.5, 5.25, 2.0, 1.0, "0", "", "KP_INS"},
     {20.5, 5.25, 1.0, 1.0, ",", "", "KP_DEL"},
 };
 
 const KeyCap kMouse[] = {
-    {23.25, 1.25, 1.4, 2.0, "Links", "", "MOUSE1"}, {25.35, 1.25, 1.4, 2.0, "Rechts", "", "MOUSE2"},
-    {24.65, 1.25, 0.7, 0.6, "↑", "", "MWHEELUP"},   {24.65, 1.85, 0.7, 0.8, "Mitte", "", "MOUSE3"},
-    {24.65, 2.65, 0.7, 0.6, "↓", "", "MWHEELDOWN"}, {23.25, 3.6, 0.9, 0.9, "4", "", "MOUSE4"},
+    {23.25, 1.25, 1.4, 2.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Links"), "", "MOUSE1"},
+    {25.35, 1.25, 1.4, 2.0, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Rechts"), "", "MOUSE2"},
+    {24.65, 1.25, 0.7, 0.6, "↑", "", "MWHEELUP"},
+    {24.65, 1.85, 0.7, 0.8, VELMORAX_TR_NOOP("velmorax::KeyboardView", "Mitte"), "", "MOUSE3"},
+    {24.65, 2.65, 0.7, 0.6, "↓", "", "MWHEELDOWN"},
+    {23.25, 3.6, 0.9, 0.9, "4", "", "MOUSE4"},
     {23.25, 4.6, 0.9, 0.9, "5", "", "MOUSE5"},
 };
 

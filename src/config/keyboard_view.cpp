@@ -1,6 +1,7 @@
 #include "config/keyboard_view.h"
 
 #include "config/game_key_names.h"
+#include "config/key_map_text.h"
 #include "ui/qt_text.h"
 
 #include <QHelpEvent>
@@ -24,10 +25,10 @@ struct LegendEntry {
 };
 
 constexpr LegendEntry kLegend[] = {
-    {KeyStatus::Velmorax, "von Velmorax belegt"},
-    {KeyStatus::Other, "anders belegt"},
-    {KeyStatus::Free, "frei"},
-    {KeyStatus::Unbindable, "im Spiel nicht belegbar"},
+    {KeyStatus::Velmorax, QT_TRANSLATE_NOOP("velmorax::KeyboardView", "von Velmorax belegt")},
+    {KeyStatus::Other, QT_TRANSLATE_NOOP("velmorax::KeyboardView", "anders belegt")},
+    {KeyStatus::Free, QT_TRANSLATE_NOOP("velmorax::KeyboardView", "frei")},
+    {KeyStatus::Unbindable, QT_TRANSLATE_NOOP("velmorax::KeyboardView", "im Spiel nicht belegbar")},
 };
 
 // The keyboard's caps, then the mouse's.
@@ -59,11 +60,17 @@ bool capHasKey(const KeyCap& cap, const QString& gameName) {
            (!cap.otherName.empty() && gameKey(cap.otherName) == key);
 }
 
+// Word labels (Strg, Umschalt, Links …) read in the UI's language.
+QString capLabelText(std::string_view label) {
+    return KeyboardView::tr(std::string(label).c_str());
+}
+
 } // namespace
 
 KeyboardView::KeyboardView(QWidget* parent)
     : QWidget(parent)
-    , m_looks(allCaps().size()) {
+    , m_looks(allCaps().size())
+    , m_capPainter(capLabelText) {
     setObjectName(QStringLiteral("tastatur"));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -148,9 +155,9 @@ void KeyboardView::paintLegend(QPainter& painter, const Frame& frame) const {
         x += box * 2 + metrics.horizontalAdvance(text);
     };
     for (const LegendEntry& row : kLegend) {
-        entry(statusColour(row.status), false, QString::fromUtf8(row.text));
+        entry(statusColour(row.status), false, tr(row.text));
     }
-    entry(findingColour(), true, QStringLiteral("Auffälligkeit"));
+    entry(findingColour(), true, tr("Auffälligkeit"));
 }
 
 void KeyboardView::paintPicture(QPainter& painter, const QRect& area) const {
@@ -228,8 +235,7 @@ bool KeyboardView::event(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const KeyCap* cap = capAt(help->pos());
         if (cap != nullptr && m_model != nullptr) {
-            QToolTip::showText(help->globalPos(), toQString(keySummary(keyInfo(*m_model, *cap))),
-                               this);
+            QToolTip::showText(help->globalPos(), keySummaryText(keyInfo(*m_model, *cap)), this);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -241,8 +247,8 @@ bool KeyboardView::event(QEvent* event) {
     case QEvent::ApplicationFontChange:
     case QEvent::LanguageChange:
     case QEvent::StyleChange:
-        // The kept labels and picture were drawn with the fonts and texts of before.
-        m_capPainter = CapPainter();
+        // The kept labels, legend and picture were drawn with the fonts and texts of before.
+        m_capPainter = CapPainter(capLabelText);
         pictureChanged();
         break;
     default:

@@ -8,54 +8,79 @@
 // The texts of the key map: its message boxes and the findings, one line each.
 namespace velmorax::messages {
 
-// The findings.
+// The findings, one line each: a German template per kind, in which %1, %2 … stand for the
+// key, the file or the alias. The core fills them in; the user interface translates the
+// template (findingTemplate) and fills in the same parts.
+inline constexpr const char* kKeyBoundTwice =
+    VELMORAX_TR_NOOP("Message", "Taste „%1“ ist in %2 anders belegt; die spätere Belegung gilt");
+inline constexpr const char* kUndefinedAlias =
+    VELMORAX_TR_NOOP("Message", "Taste „%1“ ruft „%2“ auf, das nirgends definiert ist");
+inline constexpr const char* kMissingExec = VELMORAX_TR_NOOP("Message", "Die Datei „%1“ fehlt");
+inline constexpr const char* kExecRefused =
+    VELMORAX_TR_NOOP("Message", "exec „%1“ wird vom Spiel abgelehnt");
+inline constexpr const char* kExecCycle =
+    VELMORAX_TR_NOOP("Message", "exec „%1“ ruft eine Datei auf, die gerade läuft (Schleife)");
+inline constexpr const char* kExecTooDeep =
+    VELMORAX_TR_NOOP("Message", "exec „%1“ ist zu tief verschachtelt");
+inline constexpr const char* kLongLineFinding =
+    VELMORAX_TR_NOOP("Message", "Zeile länger als 1023 Zeichen; das Spiel schneidet sie ab");
+inline constexpr const char* kSelfAlias =
+    VELMORAX_TR_NOOP("Message", "Alias „%1“ ruft sich selbst auf");
+inline constexpr const char* kUnknownKey =
+    VELMORAX_TR_NOOP("Message", "Eine Taste „%1“ kennt das Spiel nicht");
+inline constexpr const char* kCapitalKey = VELMORAX_TR_NOOP(
+    "Message", "„%1“ ist ein Großbuchstabe und löst nie aus; die Taste heißt „%2“");
+
 inline std::string keyBoundTwice(std::string_view key, std::string_view winner) {
-    return "Taste „" + std::string(key) + "“ ist in " + std::string(winner) +
-           " anders belegt; die spätere Belegung gilt";
+    return fillParts(kKeyBoundTwice, {std::string(key), std::string(winner)});
 }
 inline std::string undefinedAlias(std::string_view key, std::string_view name) {
-    return "Taste „" + std::string(key) + "“ ruft „" + std::string(name) +
-           "“ auf, das nirgends definiert ist";
+    return fillParts(kUndefinedAlias, {std::string(key), std::string(name)});
 }
 inline std::string missingExec(std::string_view file) {
-    return "Die Datei „" + std::string(file) + "“ fehlt";
+    return fillParts(kMissingExec, {std::string(file)});
 }
 inline std::string execRefused(std::string_view file) {
-    return "exec „" + std::string(file) + "“ wird vom Spiel abgelehnt";
+    return fillParts(kExecRefused, {std::string(file)});
 }
 inline std::string execCycle(std::string_view file) {
-    return "exec „" + std::string(file) + "“ ruft eine Datei auf, die gerade läuft (Schleife)";
+    return fillParts(kExecCycle, {std::string(file)});
 }
 inline std::string execTooDeep(std::string_view file) {
-    return "exec „" + std::string(file) + "“ ist zu tief verschachtelt";
+    return fillParts(kExecTooDeep, {std::string(file)});
 }
-inline const std::string kLongLine = "Zeile länger als 1023 Zeichen; das Spiel schneidet sie ab";
+inline const std::string kLongLine = kLongLineFinding;
 inline std::string selfAlias(std::string_view name) {
-    return "Alias „" + std::string(name) + "“ ruft sich selbst auf";
+    return fillParts(kSelfAlias, {std::string(name)});
 }
 inline std::string unknownKey(std::string_view key) {
-    return "Eine Taste „" + std::string(key) + "“ kennt das Spiel nicht";
+    return fillParts(kUnknownKey, {std::string(key)});
 }
 inline std::string capitalKey(std::string_view key, std::string_view lower) {
-    return "„" + std::string(key) + "“ ist ein Großbuchstabe und löst nie aus; die Taste heißt „" +
-           std::string(lower) + "“";
+    return fillParts(kCapitalKey, {std::string(key), std::string(lower)});
 }
 
 // "Bind entfernen".
 inline Message removeBindQuestion(std::string_view key) {
-    return {"Die Belegung der Taste „" + std::string(key) + "“ aus config.cfg entfernen?",
-            "Bind entfernen", Buttons::YesNo, Icon::Question};
+    return withParts(
+        {VELMORAX_TR_NOOP("Message", "Die Belegung der Taste „%1“ aus config.cfg entfernen?"),
+         VELMORAX_TR_NOOP("Message", "Bind entfernen"), Buttons::YesNo, Icon::Question},
+        {std::string(key)});
 }
 // A file that runs after config.cfg binds the key too, so it would keep a bind.
 inline Message removeBindQuestion(std::string_view key, std::string_view laterFile, int line) {
-    return {"Die Taste „" + std::string(key) + "“ wird auch in " + std::string(laterFile) +
-                " belegt (Zeile " + std::to_string(line) +
-                "), und diese Belegung gilt weiter.\rTrotzdem die Zeilen aus config.cfg entfernen?",
-            "Bind entfernen", Buttons::YesNo, Icon::Question};
+    return withParts(
+        {VELMORAX_TR_NOOP("Message", "Die Taste „%1“ wird auch in %2 belegt (Zeile %3), und diese "
+                                     "Belegung gilt weiter.\rTrotzdem die Zeilen aus config.cfg "
+                                     "entfernen?"),
+         VELMORAX_TR_NOOP("Message", "Bind entfernen"), Buttons::YesNo, Icon::Question},
+        {std::string(key), std::string(laterFile), std::to_string(line)});
 }
 inline Message noBindToRemove(std::string_view key) {
-    return {"In config.cfg steht keine Belegung der Taste „" + std::string(key) + "“.",
-            "Bind entfernen", Buttons::Ok, Icon::Information};
+    return withParts(
+        {VELMORAX_TR_NOOP("Message", "In config.cfg steht keine Belegung der Taste „%1“."),
+         VELMORAX_TR_NOOP("Message", "Bind entfernen"), Buttons::Ok, Icon::Information},
+        {std::string(key)});
 }
 
 } // namespace velmorax::messages

@@ -90,7 +90,7 @@ RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, RunningGam
         return RemoveBindOutcome::Cancelled;
     }
     history::Change change(state.gameDir, {});
-    change.setText("Bind von " + gameKey(key) + " entfernt");
+    change.setText(fillParts(history::kRemoveBindChange, {gameKey(key)}));
     if (!writeWithoutBinds(change, gameKey(key))) {
         prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
                                              : messages::writeFailedMessage(path));

@@ -25,13 +25,13 @@ inline const Message kEditorSaveFailed{
     VELMORAX_TR_NOOP("Message", "Konfigurationsdatei konnte nicht gespeichert werden!"),
     VELMORAX_TR_NOOP("Message", "Fehler beim Speichern"), Buttons::Ok, Icon::Error};
 
-// A line the game would cut: the rest would run as a command of its own.
+// A line the game would cut at 1023 characters, losing the rest.
 inline Message editorLineTooLong(std::size_t lineNumber) {
     return withParts(
         {VELMORAX_TR_NOOP(
              "Message", "Zeile %1 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile "
-                        "als eigenen Befehl ausführen.\rBitte kürzen Sie die Zeile. Die Datei "
-                        "wurde nicht gespeichert."),
+                        "abschneiden.\rBitte kürzen Sie die Zeile. Die Datei wurde nicht "
+                        "gespeichert."),
          VELMORAX_TR_NOOP("Message", "Zeile zu lang"), Buttons::Ok, Icon::Warning},
         {std::to_string(lineNumber)});
 }

@@ -1,6 +1,7 @@
 #include "history/change.h"
 
 #include "history/lost_binds.h"
+#include "history/messages.h"
 #include "platform/game_files.h"
 
 #include <algorithm>
@@ -66,6 +67,22 @@ IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem
         return IoResult::failure("snapshot: " + ec.message());
     }
     return IoResult::success();
+}
+
+std::vector<TextPiece> changeTextPieces(const std::string& text) {
+    for (const char* change : kChangeTexts) {
+        if (auto parts = partsOf(change, text)) {
+            return {{change, std::move(*parts)}};
+        }
+    }
+    if (const auto parts = partsOf(kChangeWithDetails, text)) {
+        for (const char* change : kChangeTexts) {
+            if ((*parts)[0] == change) {
+                return {{change}, {"%1", {text.substr(parts->front().size())}}};
+            }
+        }
+    }
+    return {{"%1", {text}}};
 }
 
 Change::Change(std::string gameDir, std::string what, std::string id)
@@ -219,7 +236,6 @@ std::string Change::description() const {
     if (!m_text.empty()) {
         return m_text;
     }
-    std::string text = m_what + ": ";
     std::string list;
     for (const auto& bind : m_binds) {
         list += (list.empty() ? "" : ", ") + bindText(bind);
@@ -229,7 +245,7 @@ std::string Change::description() const {
             list += (list.empty() ? "" : ", ") + file.name;
         }
     }
-    return text + list;
+    return fillParts(kChangeWithDetails, {m_what, list});
 }
 
 IoResult Change::commit() {

@@ -2,6 +2,7 @@
 
 #include "history/journal.h"
 #include "platform/code_page.h"
+#include "platform/prompts.h"
 #include "platform/text_file.h"
 
 #include <functional>
@@ -24,6 +25,11 @@ std::string changeIdFromEnvironment();
 
 // Copies a file's bytes into a snapshot. Fails, leaving no partial copy, when it cannot.
 IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// A change's text from the journal as pieces for the translation: its name translatable, what
+// it bound or touched as it is. A text of no known form is one piece shown as it is. (An undo's
+// text holds another change's text; the history window translates those one level at a time.)
+std::vector<TextPiece> changeTextPieces(const std::string& text);
 
 // One user action's writes to the game directory. Before a file is first touched, its
 // previous bytes (or that it did not exist) are kept in the change's snapshot folder; when that

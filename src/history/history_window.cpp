@@ -1,5 +1,6 @@
 #include "history/history_window.h"
 
+#include "history/change.h"
 #include "history/journal.h"
 #include "history/line_diff.h"
 #include "history/messages.h"
@@ -8,6 +9,7 @@
 #include "ui/message_text.h"
 #include "ui/qt_text.h"
 #include "ui/ui_text.h"
+#include "ui/window_parts.h"
 #include "ui/window_set.h"
 #include "ui/window_style.h"
 
@@ -39,6 +41,7 @@ HistoryWindow::HistoryWindow(WindowServices& services, QWidget* parent)
     , m_services(services) {
     setObjectName(QStringLiteral("verlauf"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(*this);
     applyWindowFrame(*this, {.minimiseButton = true, .maximiseButton = true});
     setUiText(*this, "windowTitle", [] { return tr("Verlauf"); });
 
@@ -87,12 +90,7 @@ QString changeText(const std::string& text) {
             return toQString(fillParts(toStdString(translatedCoreText(undo)), shown));
         }
     }
-    for (const char* change : history::kChangeTexts) {
-        if (partsOf(change, text)) {
-            return translatedByTemplate(text, change);
-        }
-    }
-    return toQString(text);
+    return translatedCoreText(text, history::changeTextPieces(text));
 }
 
 void HistoryWindow::changeEvent(QEvent* event) {

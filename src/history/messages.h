@@ -55,9 +55,13 @@ inline constexpr const char* kNameChange = VELMORAX_TR_NOOP("Message", "Namenswe
 inline constexpr const char* kRestoredChange =
     VELMORAX_TR_NOOP("Message", "Binds wieder eingetragen");
 inline constexpr const char* kEditorChange = VELMORAX_TR_NOOP("Message", "Editor: %1 gespeichert");
+inline constexpr const char* kRemoveBindChange =
+    VELMORAX_TR_NOOP("Message", "Bind von %1 entfernt");
 inline constexpr const char* kChangeTexts[] = {
-    kSetupChange,    kChatChange,   kRadioChange, kBuyChange,      kOtherChange,
-    kMovementChange, kVolumeChange, kNameChange,  kRestoredChange, kEditorChange};
+    kSetupChange,  kChatChange, kRadioChange,    kBuyChange,    kOtherChange,     kMovementChange,
+    kVolumeChange, kNameChange, kRestoredChange, kEditorChange, kRemoveBindChange};
+// Most changes are their name followed by what they bound or touched: "Chatscript: F5 → …".
+inline constexpr const char* kChangeWithDetails = "%1: %2";
 // An undo is a change too; %1 is the text of the change undone. The longer ones first, so that
 // a text is matched by the template it was made from.
 inline constexpr const char* kUndoManyChange =

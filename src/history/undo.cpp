@@ -69,9 +69,10 @@ Message undoQuestion(const UndoPlan& plan) {
              ? VELMORAX_TR_NOOP("Message", "Diese Änderung wird rückgängig gemacht:")
              : VELMORAX_TR_NOOP("Message", "Diese Änderungen werden rückgängig gemacht:")}};
     for (const auto& entry : plan.undone) {
-        // The change's own text is a piece of its own: one the translation knows is translated.
+        // The change's own text in pieces of its own, so that its name is translated.
         pieces.push_back({"\r%1  ", {entry.time}});
-        pieces.push_back({entry.text});
+        const std::vector<TextPiece> text = changeTextPieces(entry.text);
+        pieces.insert(pieces.end(), text.begin(), text.end());
     }
     if (!plan.changedOutside.empty()) {
         pieces.push_back({"\r"});

@@ -12,5 +12,7 @@ inline constexpr std::string_view kAutoexecFileName = "autoexec.cfg";
 inline constexpr std::string_view kUserConfigName = "userconfig.cfg";
 // The generators' aliases; the alias file executes it at every start.
 inline constexpr std::string_view kScriptFileName = "velmscripts.cfg";
+// The name cycle; the alias file executes it at every start, before it first exists.
+inline constexpr std::string_view kNameCycleFileName = "velmnam.cfg";
 
 } // namespace velmorax

@@ -70,12 +70,17 @@ Message withParts(const Message& templates, const std::vector<std::string>& part
     return message;
 }
 
+std::string filledText(const std::vector<TextPiece>& pieces) {
+    std::string text;
+    for (const TextPiece& piece : pieces) {
+        text += piece.filled();
+    }
+    return text;
+}
+
 Message composedMessage(std::vector<TextPiece> textPieces, TextPiece title, Buttons buttons,
                         Icon icon) {
-    Message message{{}, title.filled(), buttons, icon};
-    for (const TextPiece& piece : textPieces) {
-        message.text += piece.filled();
-    }
+    Message message{filledText(textPieces), title.filled(), buttons, icon};
     message.textPieces = std::move(textPieces);
     message.titlePieces.push_back(std::move(title));
     return message;

@@ -53,6 +53,9 @@ struct Message {
     }
 };
 
+// The German text of pieces one after the other: each filled in, then joined.
+std::string filledText(const std::vector<TextPiece>& pieces);
+
 // Puts the parts into a template: %1 is the first part, up to %9. One pass, so a part that
 // itself holds "%2" stays as it is.
 std::string fillParts(std::string_view textTemplate, const std::vector<std::string>& parts);

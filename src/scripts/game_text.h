@@ -15,7 +15,7 @@ namespace velmorax {
 inline constexpr std::size_t kMaxKeyName = 32;
 // The game cuts a player name at 31 characters; an alias name must stay below 32 as well.
 inline constexpr std::size_t kMaxName = 31;
-// The console cuts a command line at 1023 characters and runs the rest as a command of its own.
+// The console cuts a command line at 1023 characters and drops the rest.
 inline constexpr std::size_t kMaxConsoleLine = 1023;
 
 // Control characters (a pasted line feed would end the command and start another) become

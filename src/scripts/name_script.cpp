@@ -1,6 +1,7 @@
 #include "scripts/name_script.h"
 
 #include "history/messages.h"
+#include "platform/game_files.h"
 #include "scripts/game_text.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ std::string initialName(int number) {
 }
 
 std::string nameCycleFileName() {
-    return "velmnam.cfg";
+    return std::string(kNameCycleFileName);
 }
 
 std::string nameFileName(int number) {

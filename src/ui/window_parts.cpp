@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace velmorax {
 
@@ -101,6 +102,12 @@ QMenu* extrasMenu(QMenuBar& menuBar) {
     menu->setObjectName(QStringLiteral("extras"));
     setUiText(*menu, "title", [] { return WindowParts::tr("Extras"); });
     return menu;
+}
+
+void closeOnEscape(QWidget& window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 } // namespace velmorax

@@ -34,6 +34,9 @@ QScrollArea* makeScrollingPane(QWidget* parent, QWidget* content);
 // one asks for it.
 QMenu* extrasMenu(QMenuBar& menuBar);
 
+// Esc closes a window that only shows something and has no Abbruch of its own.
+void closeOnEscape(QWidget& window);
+
 // A key box with the tooltip "aktuell gewählte Taste".
 QLineEdit* makeExplainedKeyBox(QWidget* parent, const char* name);
 

@@ -14,12 +14,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-# run EXPECTED_CODE ARGS...: runs the program in $work, keeps stdout and stderr.
+# run EXPECTED_CODE ARGS...: runs the program in $work, keeps stdout and stderr. The system
+# language is $lang (German unless a case sets it); the language store in $work counts first.
+lang=C
 run() {
     local expected=$1
     shift
-    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$velmorax" "$@" \
-        >"$work/out" 2>"$work/err")
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="$lang" QT_QPA_PLATFORM=xcb "$velmorax" "$@" >"$work/out" 2>"$work/err")
     local code=$?
     [ "$code" -eq "$expected" ] || fail "$* exited $code, expected $expected"
 }
@@ -65,6 +67,34 @@ expect_err "existiert nicht"
 mkdir "$work/leer"
 run 2 --check "$work/leer"
 expect_err "keine lesbare config.cfg"
+
+# The language: the one chosen in the window (velmorax-sprache.cfg) wins, then the system's;
+# German otherwise. The binds keep their format in every language.
+# Each case: system language, stored choice (- for none), exit code, stream, the line expected
+# first on it, arguments.
+# shellcheck disable=SC1111 # the English texts quote with “ ”, as the program prints them
+while IFS='|' read -r case_lang stored code stream first args; do
+    lang=$case_lang
+    rm -f "$work/velmorax-sprache.cfg"
+    [ "$stored" = - ] || printf '%s\r\n' "$stored" >"$work/velmorax-sprache.cfg"
+    # shellcheck disable=SC2086 # the arguments are words
+    run "$code" $args
+    head -n 1 "$work/$stream" | grep -qxF -- "$first" ||
+        fail "$case_lang/$stored $args: $stream begins $(head -n 1 "$work/$stream")"
+done <<CASES
+en_US.UTF-8|-|0|out|Usage: velmorax [OPTION]|--help
+en_GB.UTF-8|-|2|err|velmorax: Unknown option “--bogus”.|--bogus
+en_US.UTF-8|-|2|err|velmorax: The folder “$work/weg” does not exist.|--binds $work/weg
+en_US.UTF-8|-|1|out|config.cfg:5	“F” is a capital letter and never fires; the key is called “f”|--check $here/cstrike
+de_DE.UTF-8|en|0|out|Usage: velmorax [OPTION]|--help
+en_US.UTF-8|de|0|out|Aufruf: velmorax [OPTION]|--help
+fr_FR.UTF-8|-|0|out|Aufruf: velmorax [OPTION]|--help
+CASES
+rm -f "$work/velmorax-sprache.cfg"
+lang=en_US.UTF-8
+run 0 --binds "$here/cstrike"
+expect_out "$here/binds.expected"
+lang=C
 
 [ "$failures" -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))

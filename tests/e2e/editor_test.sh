@@ -3,18 +3,13 @@
 # from the key window, saving after Ja, and the question when a script changed config.cfg
 # since it was loaded.
 source "$(dirname "$0")/lib.sh"
-start_x
-
-make_work_dir
-install_recorders
-store_game_dir "#18"
+start_x_with_game_dir
 printf 'exec config.cfg\r\n' >"$GAME/autoexec.cfg"
-start_app
-main=$(wait_window "Velmorax V$VELMORAX_VERSION")
+start_main_window
 
 echo "editieren opens the editor with autoexec.cfg"
 # editieren is the seventh of the 36-pixel buttons below the menu bar.
-click_at "$main" 68 262
+click_at "$MAIN" 68 262
 editor=$(wait_window "Ravizevuda - autoexec.cfg")
 
 echo "Ctrl+C in the text loads config.cfg; a typed line is saved with Ctrl+S and Ja"

@@ -3,14 +3,10 @@
 # it: Enter on a focused "Taste fangen" opens the key window, Enter on a focused "Abbruch"
 # closes the window without a message, and Enter in a key box still means OK.
 source "$(dirname "$0")/lib.sh"
-start_x
-make_work_dir
-install_recorders
-store_game_dir "#18"
+start_x_with_game_dir
 before="$E2E_TMP/config.before"
 cp "$GAME/config.cfg" "$before"
-start_app
-main=$(wait_window "Velmorax V$VELMORAX_VERSION")
+start_main_window
 
 # Fails when a window with this title shows up within a second.
 expect_no_window() {
@@ -20,7 +16,7 @@ expect_no_window() {
 }
 
 echo "movement window: Enter on the focused Taste fangen opens the key window"
-send_keys "$main" Tab Tab Return # from Kaufscripte down to Bewegungsscripts
+send_keys "$MAIN" Tab Tab Return # from Kaufscripte down to Bewegungsscripts
 movement=$(wait_window "Bewegungsscripts")
 # The focus starts on duckjump; the key box, then Taste fangen.
 send_keys "$movement" Tab Tab Return
@@ -36,7 +32,7 @@ expect_no_window "Skript fertigstellen\\?"
 cmp "$before" "$GAME/config.cfg" || fail "config.cfg changed"
 
 echo "buy window: Enter on the focused Abbruch closes it without a message"
-send_keys "$main" shift+Tab shift+Tab Return # back up to Kaufscripte
+send_keys "$MAIN" shift+Tab shift+Tab Return # back up to Kaufscripte
 buy=$(wait_window "Kaufscripte generieren")
 # The focus starts on the first option; Shift+Tab goes round to the last control, Abbruch.
 send_keys "$buy" shift+Tab Return
@@ -45,7 +41,7 @@ expect_no_window "Keine Auswahl getroffen!"
 [[ ! -e "$WORK/started.log" ]] || fail "a helper was started: $(cat "$WORK/started.log")"
 
 echo "Enter in the key box still means OK"
-send_keys "$main" Return
+send_keys "$MAIN" Return
 buy=$(wait_window "Kaufscripte generieren")
 send_keys "$buy" shift+Tab shift+Tab shift+Tab shift+Tab Return # Abbruch, OK, Taste fangen, key box
 box=$(wait_window "Keine Auswahl getroffen!")

@@ -3,16 +3,11 @@
 # typed into its key box to the buy generator in bin/ as separate arguments, and a chat line
 # with quotes, a semicolon and blanks reaches the chat generator as one argument.
 source "$(dirname "$0")/lib.sh"
-start_x
-
-make_work_dir
-install_recorders
-store_game_dir "#18"
-start_app
-main=$(wait_window "Velmorax V$VELMORAX_VERSION")
+start_x_with_game_dir
+start_main_window
 
 echo "Enter in the main window opens the buy window"
-send_keys "$main" Return
+send_keys "$MAIN" Return
 buy=$(wait_window "Kaufscripte generieren")
 
 echo "nothing chosen: the warning, nothing started"
@@ -47,7 +42,7 @@ app_running || fail "the program ended"
 
 echo "a chat line with quotes, a semicolon and blanks stays one argument"
 rm "$WORK/started.log"
-chat=$(generate_chat_script "$main" 'sag "hallo"; quit' 'mein skript' j)
+chat=$(generate_chat_script "$MAIN" 'sag "hallo"; quit' 'mein skript' j)
 wait_file_contains "$WORK/started.log" "--"
 expected=$(printf '%s\n' Chatscript.sub 2 j 'sag "hallo"; quit' 'mein skript' --)
 [[ "$(cat "$WORK/started.log")" == "$expected" ]] ||

@@ -1,33 +1,32 @@
 #!/usr/bin/env bash
 # Undo through the main window: a movement bind is generated, Ctrl+Z in the main window asks
-# "Rückgängig machen", Ja puts config.cfg back byte for byte; the history window lists both.
+# "Rückgängig machen", Ja puts config.cfg back byte for byte; the history window lists both
+# and closes on Esc.
 source "$(dirname "$0")/lib.sh"
-start_x
-make_work_dir
-install_recorders
-store_game_dir "#18"
+start_x_with_game_dir
 before="$E2E_TMP/config.before"
 cp "$GAME/config.cfg" "$before"
-start_app
-main=$(wait_window "Velmorax V$VELMORAX_VERSION")
+start_main_window
 
 echo "a movement bind through its window"
-movement=$(generate_movement_bind "$main")
+movement=$(generate_movement_bind "$MAIN")
 send_keys "$movement" Escape
 wait_window_gone "Bewegungsscripts"
 
 echo "Ctrl+Z in the main window and Ja"
-send_keys "$main" ctrl+z
+send_keys "$MAIN" ctrl+z
 box=$(wait_window "Rückgängig machen")
 send_keys "$box" Return
 wait_window_gone "Rückgängig machen"
 wait_until 30 cmp -s "$before" "$GAME/config.cfg" ||
     fail "config.cfg: $(od -c "$GAME/config.cfg" | tail -n 4)"
 
-echo "Ctrl+H shows the history"
-send_keys "$main" ctrl+h
-wait_window "Verlauf" >/dev/null
+echo "Ctrl+H shows the history; Esc closes it"
+send_keys "$MAIN" ctrl+h
+history=$(wait_window "Verlauf")
 grep -c 'Bewegungsscript: f' "$GAME/velmorax-backup/journal.txt" >/dev/null ||
     fail "the journal lacks the change"
+send_keys "$history" Escape
+wait_window_gone "Verlauf"
 app_running || fail "the program ended"
 echo "PASS"

@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # The key map opened from the real main window with Ctrl+K; "Bind entfernen" on the key W
-# takes its line out of config.cfg after Ja.
+# takes its line out of config.cfg after Ja, and Ctrl+Z in the main window puts it back.
 source "$(dirname "$0")/lib.sh"
-start_x
-
-make_work_dir
-install_recorders
-store_game_dir "#18"
-start_app
-main=$(wait_window "Velmorax V$VELMORAX_VERSION")
+start_x_with_game_dir
+before="$E2E_TMP/config.before"
+cp "$GAME/config.cfg" "$before"
+start_main_window
 
 echo "Ctrl+K opens the key map"
-send_keys "$main" ctrl+k
+send_keys "$MAIN" ctrl+k
 map=$(wait_window "Tastaturbelegung")
 xdotool windowsize --sync "$map" 1000 520 >/dev/null 2>&1 || true
 sleep 0.5
@@ -27,5 +24,15 @@ wait_window_gone "Bind entfernen"
 expected=$(printf 'bind "MOUSE1" "+attack"\r\n' | od -c)
 wait_until 20 sh -c "[ \"\$(od -c <'$GAME/config.cfg')\" = '$expected' ]" ||
     fail "config.cfg holds: $(od -c <"$GAME/config.cfg")"
+
+echo "Esc closes the key map; Ctrl+Z in the main window and Ja put the line back"
+send_keys "$map" Escape
+wait_window_gone "Tastaturbelegung"
+send_keys "$MAIN" ctrl+z
+box=$(wait_window "Rückgängig machen")
+send_keys "$box" Return
+wait_window_gone "Rückgängig machen"
+wait_until 30 cmp -s "$before" "$GAME/config.cfg" ||
+    fail "config.cfg: $(od -c "$GAME/config.cfg" | tail -n 4)"
 app_running || fail "the program ended"
 echo "PASS"

@@ -3,10 +3,7 @@
 # "Movement scripts"; with a German one, and with the C locale (no translation), it keeps its
 # own German, "Bewegungsscripts".
 source "$(dirname "$0")/lib.sh"
-start_x
-make_work_dir
-install_recorders
-store_game_dir "#18"
+start_x_with_game_dir
 
 # Starts the program in one locale, opens the movement window from the main window and
 # expects its caption; then ends the program.

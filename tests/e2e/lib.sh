@@ -93,6 +93,22 @@ install_recorders() {
     done
 }
 
+# The usual beginning: a display, and a working directory with recording helpers and a game
+# folder that setup has prepared.
+start_x_with_game_dir() {
+    start_x
+    make_work_dir
+    install_recorders
+    store_game_dir "#18"
+}
+
+# Starts the program and waits for its main window. Sets APP_PID and MAIN, the window's id.
+start_main_window() {
+    start_app
+    # shellcheck disable=SC2034 # read by the tests
+    MAIN=$(wait_window "Velmorax V$VELMORAX_VERSION")
+}
+
 # Starts the program in the working directory. Sets APP_PID.
 start_app() {
     (cd "$WORK" && exec "$VELMORAX") >"$E2E_TMP/app.log" 2>&1 &

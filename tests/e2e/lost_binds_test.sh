@@ -2,13 +2,9 @@
 # Lost binds at start: a movement bind is generated, the game "quits" and rewrites config.cfg
 # without it; the next start asks "Binds verloren", and Ja writes the bind back.
 source "$(dirname "$0")/lib.sh"
-start_x
-make_work_dir
-install_recorders
-store_game_dir "#18"
-start_app
-main=$(wait_window "Velmorax V$VELMORAX_VERSION")
-generate_movement_bind "$main" >/dev/null
+start_x_with_game_dir
+start_main_window
+generate_movement_bind "$MAIN" >/dev/null
 
 echo "the run ends; the game quits and rewrites config.cfg from the binds it held"
 kill "$APP_PID"

@@ -8,19 +8,18 @@ echo "current alias file: version caption, no setup"
 make_work_dir
 install_recorders
 store_game_dir "#18"
-start_app
-main=$(wait_window "Velmorax V$VELMORAX_VERSION")
+start_main_window
 [[ ! -e "$WORK/started.log" ]] || fail "setup was started"
 
 echo "Ende answered with Nein keeps the program running"
-send_keys "$main" Escape
+send_keys "$MAIN" Escape
 box=$(wait_window "Achtung")
 send_keys "$box" Escape
 wait_window_gone "Achtung"
 app_running || fail "the program ended after Nein"
 
 echo "Ende answered with Ja ends the program"
-send_keys "$main" Escape
+send_keys "$MAIN" Escape
 box=$(wait_window "Achtung")
 send_keys "$box" Return
 wait_until 20 sh -c "! kill -0 $APP_PID" || fail "the program did not end after Ja"

@@ -5,9 +5,11 @@
 #include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
+#include "ui/language_switch.h"
 #include "ui/window_set.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -67,5 +69,20 @@ inline void click(const QWidget& window, const char* name) {
     ASSERT_TRUE(button->isEnabled()) << name << " is disabled";
     button->click();
 }
+
+// Switches the user interface to a language; the windows get their LanguageChange events
+// before the switch returns.
+inline void switchTo(Language language) {
+    useLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// A language for one test, and German again after it.
+struct InLanguage {
+    explicit InLanguage(Language language) { switchTo(language); }
+    ~InLanguage() { switchTo(Language::German); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
 
 } // namespace velmorax::test

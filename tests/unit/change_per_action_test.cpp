@@ -5,6 +5,7 @@
 #include "history/change.h"
 #include "history/journal.h"
 #include "scripts/name_script.h"
+#include "support/environment.h"
 #include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
@@ -30,15 +31,7 @@ std::vector<std::string> fileNames(const history::Entry& entry) {
 }
 
 void setChangeId(const char* id) {
-#ifdef _WIN32
-    _putenv_s(history::kChangeIdVariable, id);
-#else
-    if (*id == '\0') {
-        unsetenv(history::kChangeIdVariable);
-    } else {
-        setenv(history::kChangeIdVariable, id, 1);
-    }
-#endif
+    test::setEnvironment(history::kChangeIdVariable, id);
 }
 
 // A working directory with its PathStore and the game directory below it.

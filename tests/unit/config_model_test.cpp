@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "a=slot1@a.cfg:1\nb=slot2@b.cfg:2\n",
                   "b.cfg:1 cycle\n"},
         ModelCase{"MissingExecIsFoundButOptionalFilesAreNot",
-                  {{"config.cfg", "exec gone.cfg\nexec userconfig.cfg\nexec Autoexec.cfg\n"}},
+                  {{"config.cfg", "exec gone.cfg\nexec userconfig.cfg\nexec Autoexec.cfg\n"
+                                  "exec velmscripts.cfg\nexec velmnam.cfg\n"}},
                   "",
                   "config.cfg:1 missing\n"},
         ModelCase{"RefusedExec",
@@ -306,6 +307,7 @@ TEST(BindMeaning, GermanDescriptions) {
         {"weapon_knife", "Messer ziehen", true},
         {"+showscores", "+showscores", false},
         {"buyammo1", "buyammo1", false},
+        {"", "", false}, // an empty bind buys nothing
     };
     for (const Row& row : rows) {
         const BindMeaning meaning = describeBind(row.command, model);

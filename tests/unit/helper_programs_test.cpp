@@ -1,4 +1,5 @@
 #include "helper_programs.h"
+#include "support/environment.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,56 @@ TEST(HelperLanguage, comesFromTheVariableTheProgramSets) {
     EXPECT_EQ(helperLanguage("en"), Language::English);
     EXPECT_EQ(helperLanguage("fr"), Language::German);
     EXPECT_EQ(helperLanguage(""), Language::German);
+}
+
+// A helper's error line is in the language the program passed; started by hand, German.
+TEST_F(HelperRun, errorLinesFollowTheLanguage) {
+    const struct {
+        const char* name;
+        HelperBody body;
+        Arguments arguments;
+        const char* german;
+        const char* english;
+    } rows[] = {
+        {"count",
+         chatProgram,
+         {"1"},
+         "Falsche Anzahl von Argumenten: 4 erwartet, 1 erhalten.",
+         "Wrong number of arguments: 4 expected, 1 given."},
+        {"range",
+         otherProgram,
+         {"7", "F5"},
+         "Die Aktion 7 liegt nicht zwischen 1 und 6.",
+         "The action 7 is not between 1 and 6."},
+        {"flag",
+         buyProgram,
+         {"F5", "0", "0", "0", "0", "0", "0", "2", "0", "0", "0", "0"},
+         "Die Flashbang muss 0 oder 3 sein.",
+         "The flashbang must be 0 or 3."},
+        {"radio",
+         radioProgram,
+         {"0", "F5", "2", "1"},
+         "Listenposition 0 passt nicht zu Menü 2, Punkt 1.",
+         "List position 0 does not match radio menu 2, item 1."},
+        {"key", otherProgram, {"1", ""}, "Die Taste fehlt.", "The key is missing."},
+    };
+    for (const auto& row : rows) {
+        for (const char* language : {"", "de", "en"}) {
+            test::setEnvironment(kLanguageVariable, language);
+            EXPECT_NE(run(row.body, row.arguments), 0) << row.name;
+            EXPECT_EQ(lastErrors, std::string("Test.sub: ") +
+                                      (language == std::string("en") ? row.english : row.german) +
+                                      "\n")
+                << row.name << " in " << language;
+        }
+    }
+    test::setEnvironment(kLanguageVariable, "");
+    std::filesystem::remove(dir.file("velmorax.cfg"));
+    test::setEnvironment(kLanguageVariable, "en");
+    EXPECT_NE(run(setupProgram, {}), 0);
+    EXPECT_EQ(lastErrors, "Test.sub: Could not read velmorax.cfg in " + dir.dirText() +
+                              ": the game folder is unknown.\n");
+    test::setEnvironment(kLanguageVariable, "");
 }
 
 TEST_F(HelperRun, setupWritesTheAliasFileAndTheExecLine) {

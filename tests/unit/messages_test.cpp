@@ -179,8 +179,8 @@ const MessageRow kRows[] = {
       Icon::Information}},
     {"editorLineTooLong",
      messages::editorLineTooLong(7),
-     {"Zeile 7 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile als eigenen "
-      "Befehl ausführen.\rBitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.",
+     {"Zeile 7 ist länger als 1023 Zeichen. Das Spiel würde den Rest der Zeile abschneiden.\r"
+      "Bitte kürzen Sie die Zeile. Die Datei wurde nicht gespeichert.",
       "Zeile zu lang", Buttons::Ok, Icon::Warning}},
 
     {"lostBindsQuestion",

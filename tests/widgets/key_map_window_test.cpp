@@ -5,6 +5,8 @@
 #include "config/keyboard_view.h"
 #include "config/messages.h"
 #include "generators/chat_script_window.h"
+#include "history/journal.h"
+#include "history/undo.h"
 #include "platform/messages.h"
 #include "scripts/movement_window.h"
 #include "support/temp_dir.h"
@@ -125,6 +127,15 @@ TEST_F(KeyMapWindowTest, removeBindTakesTheLineOutOfConfigCfg) {
     EXPECT_EQ(game.read("config.cfg"), expected);
     EXPECT_EQ(window->model().bind("g"), nullptr);
     EXPECT_EQ(colourOf("g"), KeyboardView::statusColour(KeyStatus::Free));
+
+    // One entry in the history, and undoing it gives config.cfg back byte for byte.
+    const auto journal = history::readJournal(fixture.state.gameDir);
+    ASSERT_EQ(journal.entries.size(), 1u);
+    EXPECT_EQ(journal.entries[0].text, "Bind von g entfernt");
+    const auto plan = history::planUndo(journal, fixture.state.gameDir, journal.entries[0].id);
+    ASSERT_TRUE(plan);
+    ASSERT_TRUE(history::applyUndo(fixture.state.gameDir, *plan));
+    EXPECT_EQ(game.read("config.cfg"), kConfig);
 }
 
 TEST_F(KeyMapWindowTest, removeBindNamesALaterFileThatKeepsTheKeyBound) {

@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "config/key_map_window.h"
 #include "editor/editor_window.h"
 #include "gamedir/directory_window.h"
 #include "gamedir/install_choice_window.h"
@@ -34,18 +35,6 @@ namespace velmorax {
 namespace {
 
 using namespace test;
-
-// Switches the user interface to a language for one test and back to German after it. The
-// windows get their LanguageChange events before the switch returns.
-void switchTo(Language language) {
-    useLanguage(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-struct InLanguage {
-    explicit InLanguage(Language language) { switchTo(language); }
-    ~InLanguage() { switchTo(Language::German); }
-};
 
 // The text a control shows: a button's or label's caption, a frame's title, a menu action's text.
 QString shownText(const QObject& control) {
@@ -163,6 +152,17 @@ TEST(WindowsInEnglish, captionsButtonsAndLabelsReadEnglish) {
          {{"Datei", "Find the config.cfg file in your Counter-Strike folder"},
           {"OK", "OK"},
           {"Abbruch", "Cancel"}}},
+        {"key map",
+         shownBySet<KeyMapWindow>(),
+         "Key map",
+         {{"usBeschriftung", "US labels", "Label the keys as a US keyboard labels them"},
+          {"bildSpeichern", "Save as image…"},
+          {"drucken", "Print…"},
+          {"befundeTitel", "Findings:"},
+          {"bindEntfernen", "Remove bind", "Remove this key’s lines from config.cfg"},
+          {"scriptFuerTaste", "Script for this key…"},
+          {"scriptKauf", "Buy script…"},
+          {"taste", "No key selected"}}},
         {"install choice",
          [](WindowFixture& f) {
              return new InstallChoiceWindow(f.state, {"/a/cstrike/", "/b/cstrike/"}, &f.owner);
