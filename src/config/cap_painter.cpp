@@ -76,6 +76,12 @@ const CapPainter::Label& CapPainter::labelOf(std::size_t index, std::string_view
             label.font.setPixelSize(smaller);
             label.text.prepare(QTransform(), label.font);
         }
+        // Hinting makes small text relatively wider, so the proportional size can still be a
+        // little too wide: go down pixel by pixel until it fits.
+        while (label.text.size().width() > room.width() && label.font.pixelSize() > 6) {
+            label.font.setPixelSize(label.font.pixelSize() - 1);
+            label.text.prepare(QTransform(), label.font);
+        }
     }
     // Centred on the line height, as drawText() centres a line.
     const QFontMetricsF metrics(label.font);

@@ -12,7 +12,7 @@ struct KeyCap {
     double w = 1;
     double h = 1;
     std::string_view germanLabel;
-    std::string_view usLabel;  // empty: the same as the German label
+    std::string_view usLabel;  // what a US keyboard reads; empty: the same as the German label
     std::string_view gameName; // empty: the game cannot bind this key
     // A second name the game knows the key by (Esc is bound as ESC or ESCAPE).
     std::string_view otherName = {};

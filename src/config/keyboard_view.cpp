@@ -178,9 +178,7 @@ void KeyboardView::paintPicture(QPainter& painter, const QRect& area, qreal copy
     m_capPainter.prepare(caps.size(), frame.unit, m_usLabels);
     for (std::size_t i = 0; i < caps.size(); ++i) {
         const KeyCap& cap = *caps[i];
-        const std::string_view label =
-            m_usLabels && !cap.usLabel.empty() ? cap.usLabel : cap.germanLabel;
-        m_capPainter.paint(painter, i, label, capRect(cap, frame), m_looks[i], copyRatio);
+        m_capPainter.paint(painter, i, labelOf(cap), capRect(cap, frame), m_looks[i], copyRatio);
     }
     paintLegend(painter, frame);
 }
@@ -219,6 +217,20 @@ QRect KeyboardView::keyRect(const QString& gameName) const {
         }
     });
     return found;
+}
+
+std::string_view KeyboardView::labelOf(const KeyCap& cap) const {
+    return m_usLabels && !cap.usLabel.empty() ? cap.usLabel : cap.germanLabel;
+}
+
+QString KeyboardView::keyLabel(const QString& gameName) const {
+    QString label;
+    forEachCap([&](const KeyCap& cap) {
+        if (label.isEmpty() && capHasKey(cap, gameName)) {
+            label = capLabelText(labelOf(cap));
+        }
+    });
+    return label;
 }
 
 void KeyboardView::mouseReleaseEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <string_view>
 #include <vector>
 
 namespace velmorax {
@@ -34,6 +35,9 @@ public:
     const KeyCap* capAt(QPoint point) const;
     // Where a game key's cap is drawn in the widget; empty when the picture lacks the key.
     QRect keyRect(const QString& gameName) const;
+    // What a game key's cap reads: the German label with its words in the UI's language, or
+    // the label of a US keyboard; empty when the picture lacks the key.
+    QString keyLabel(const QString& gameName) const;
     // Paints the picture and its legend into a rectangle of any paint device.
     void paintPicture(QPainter& painter, const QRect& area) const;
 
@@ -56,6 +60,7 @@ private:
     // How the layout's key widths map onto an area, the legend kept below it.
     static Frame frameFor(const QRect& area);
     QRectF capRect(const KeyCap& cap, const Frame& frame) const;
+    std::string_view labelOf(const KeyCap& cap) const;
 
     // The picture into a pixmap for the screen of that device pixel ratio, or, when the ratio
     // is 0, into any paint device.

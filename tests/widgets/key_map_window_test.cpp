@@ -91,6 +91,29 @@ TEST_F(KeyMapWindowTest, theKeyLabelledZShowsTheBindOfY) {
     EXPECT_EQ(colourOf("y"), KeyboardView::statusColour(KeyStatus::Other));
 }
 
+TEST_F(KeyMapWindowTest, capsReadAsTheKeyboardThePlayerChose) {
+    struct Case {
+        const char* gameName;
+        const char* german;
+        const char* us;
+    };
+    const Case cases[] = {
+        {"y", "Z", "Y"},
+        {"[", "Ü", "["},
+        {"CTRL", "Strg", "Ctrl"},
+        {"SHIFT", "Umschalt", "Shift"},
+        {"PGUP", "Bild ↑", "PgUp"},
+        {"MOUSE1", "Links", "Links"},
+    };
+    for (const Case& c : cases) {
+        const QString key = QString::fromUtf8(c.gameName);
+        view->setUsLabels(false);
+        EXPECT_EQ(view->keyLabel(key), QString::fromUtf8(c.german)) << c.gameName;
+        view->setUsLabels(true);
+        EXPECT_EQ(view->keyLabel(key), QString::fromUtf8(c.us)) << c.gameName;
+    }
+}
+
 TEST_F(KeyMapWindowTest, hoverShowsBindMeaningAndPlace) {
     const QRect cap = view->keyRect(QStringLiteral("c"));
     QHelpEvent help(QEvent::ToolTip, cap.center(), view->mapToGlobal(cap.center()));
