@@ -14,12 +14,7 @@ send_keys "$movement" Escape
 wait_window_gone "Bewegungsscripts"
 
 echo "Ctrl+Z in the main window and Ja"
-send_keys "$MAIN" ctrl+z
-box=$(wait_window "Rückgängig machen")
-send_keys "$box" Return
-wait_window_gone "Rückgängig machen"
-wait_until 30 cmp -s "$before" "$GAME/config.cfg" ||
-    fail "config.cfg: $(od -c "$GAME/config.cfg" | tail -n 4)"
+undo_in_main_window "$before"
 
 echo "Ctrl+H shows the history; Esc closes it"
 send_keys "$MAIN" ctrl+h

@@ -28,11 +28,6 @@ wait_until 20 sh -c "[ \"\$(od -c <'$GAME/config.cfg')\" = '$expected' ]" ||
 echo "Esc closes the key map; Ctrl+Z in the main window and Ja put the line back"
 send_keys "$map" Escape
 wait_window_gone "Tastaturbelegung"
-send_keys "$MAIN" ctrl+z
-box=$(wait_window "Rückgängig machen")
-send_keys "$box" Return
-wait_window_gone "Rückgängig machen"
-wait_until 30 cmp -s "$before" "$GAME/config.cfg" ||
-    fail "config.cfg: $(od -c "$GAME/config.cfg" | tail -n 4)"
+undo_in_main_window "$before"
 app_running || fail "the program ended"
 echo "PASS"

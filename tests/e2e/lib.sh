@@ -109,6 +109,18 @@ start_main_window() {
     MAIN=$(wait_window "Velmorax V$VELMORAX_VERSION")
 }
 
+# Ctrl+Z in the main window and Ja to "Rückgängig machen"; config.cfg must then be byte for
+# byte the file given.
+undo_in_main_window() {
+    local before=$1 box
+    send_keys "$MAIN" ctrl+z
+    box=$(wait_window "Rückgängig machen")
+    send_keys "$box" Return
+    wait_window_gone "Rückgängig machen"
+    wait_until 30 cmp -s "$before" "$GAME/config.cfg" ||
+        fail "config.cfg: $(od -c "$GAME/config.cfg" | tail -n 4)"
+}
+
 # Starts the program in the working directory. Sets APP_PID.
 start_app() {
     (cd "$WORK" && exec "$VELMORAX") >"$E2E_TMP/app.log" 2>&1 &
