@@ -1,6 +1,6 @@
-// Every window at several font sizes: no caption is cut, and the smallest size a window allows
-// fits the screens players use. The scale factor comes from QT_SCALE_FACTOR; ctest runs this
-// program at 1 and at 2.
+// Every window at several font sizes, in German and in English: no caption is cut, and the
+// smallest size a window allows fits the screens players use. The scale factor comes from
+// QT_SCALE_FACTOR; ctest runs this program at 1 and at 2.
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "config/key_map_window.h"
@@ -30,6 +30,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace velmorax {
 namespace {
@@ -154,12 +156,13 @@ const WindowKind kWindows[] = {
      }},
 };
 
-class WindowFit : public testing::TestWithParam<int> {
+class WindowFit : public testing::TestWithParam<std::tuple<int, Language>> {
 protected:
     WindowFit()
-        : m_font(QApplication::font()) {
+        : m_font(QApplication::font())
+        , m_language(std::get<Language>(GetParam())) {
         QFont font = m_font;
-        font.setPointSize(GetParam());
+        font.setPointSize(std::get<int>(GetParam()));
         QApplication::setFont(font);
     }
     ~WindowFit() override { QApplication::setFont(m_font); }
@@ -203,6 +206,7 @@ protected:
 
 private:
     QFont m_font;
+    InLanguage m_language;
 };
 
 TEST_P(WindowFit, captionsAreWholeAndTheSmallestSizeFitsTheScreen) {
@@ -238,8 +242,13 @@ TEST_P(WindowFit, theDriveSearchShowsItsCaptionAndTextsWhole) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.finished(); }, 10000));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, WindowFit, testing::Values(8, 10, 12),
-                         [](const auto& info) { return std::to_string(info.param) + "pt"; });
+INSTANTIATE_TEST_SUITE_P(Fonts, WindowFit,
+                         testing::Combine(testing::Values(8, 10, 12),
+                                          testing::Values(Language::German, Language::English)),
+                         [](const auto& info) {
+                             return std::to_string(std::get<int>(info.param)) + "pt" +
+                                    std::string(languageCode(std::get<Language>(info.param)));
+                         });
 
 } // namespace
 } // namespace velmorax
