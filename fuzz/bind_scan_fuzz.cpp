@@ -2,6 +2,7 @@
 // of the key, also where the file is read in more than one piece.
 #include "fuzz/fuzz_check.h"
 #include "keys/bind_scan.h"
+#include "platform/field_reader.h"
 #include "platform/text_file.h"
 
 #include <cstdint>

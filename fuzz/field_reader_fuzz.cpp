@@ -2,6 +2,7 @@
 // field is a piece of the input that holds no delimiter it should have stopped at, and reading
 // the text in pieces, as files are read, gives the same fields as reading it whole.
 #include "fuzz/fuzz_check.h"
+#include "platform/field_reader.h"
 #include "platform/text_file.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "platform/app_identity.h"
+#include "platform/field_reader.h"
 #include "platform/game_files.h"
 #include "platform/text_file.h"
 

@@ -2,6 +2,7 @@
 
 #include "generators/helper_call.h"
 #include "platform/code_page.h"
+#include "platform/field_reader.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 

@@ -1,6 +1,6 @@
 #include "keys/bind_scan.h"
 
-#include "platform/text_file.h"
+#include "platform/field_reader.h"
 
 namespace velmorax {
 

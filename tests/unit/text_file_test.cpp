@@ -1,4 +1,5 @@
 #include "platform/code_page.h"
+#include "platform/field_reader.h"
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
 
