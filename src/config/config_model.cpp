@@ -139,25 +139,27 @@ private:
         }
     }
 
-    void addFinding(FindingKind kind, const ConfigPlace& place, std::string message,
+    void addFinding(FindingKind kind, const ConfigPlace& place, std::vector<std::string> parts,
                     std::string key = {}) {
-        m_model.findings.push_back({kind, place, std::move(message), std::move(key)});
+        std::string message = fillParts(findingTemplate(kind), parts);
+        m_model.findings.push_back(
+            {kind, place, std::move(message), std::move(parts), std::move(key)});
     }
 
     void runFile(const std::string& name, int depth, const ConfigPlace& from) {
         noteFile(name);
         if (std::find(m_running.begin(), m_running.end(), name) != m_running.end()) {
-            addFinding(FindingKind::ExecCycle, from, messages::execCycle(name));
+            addFinding(FindingKind::ExecCycle, from, {name});
             return;
         }
         if (depth > kMaxExecDepth) {
-            addFinding(FindingKind::ExecTooDeep, from, messages::execTooDeep(name));
+            addFinding(FindingKind::ExecTooDeep, from, {name});
             return;
         }
         const std::optional<FileBuffer> bytes = readFileBuffer(m_gameDir / pathFromUtf8(name));
         if (!bytes) {
             if (!mayBeMissing(name) && depth > 0) {
-                addFinding(FindingKind::MissingExec, from, messages::missingExec(name));
+                addFinding(FindingKind::MissingExec, from, {name});
             }
             return;
         }
@@ -184,7 +186,7 @@ private:
         const auto run = [&](std::string_view command, bool cut) {
             if (cut && !reportedCut) {
                 reportedCut = true;
-                addFinding(FindingKind::LongLine, place, messages::kLongLine);
+                addFinding(FindingKind::LongLine, place, {});
             }
             runCommand(command, place, depth);
         };
@@ -286,8 +288,8 @@ private:
             switch (classifyKeyName(keyName)) {
             case KeyNameKind::Unknown:
                 // The game refuses the bind.
-                addFinding(FindingKind::UnknownKey, place,
-                           messages::unknownKey(decodeText(keyName)), decodeText(gameKey(keyName)));
+                addFinding(FindingKind::UnknownKey, place, {decodeText(keyName)},
+                           decodeText(gameKey(keyName)));
                 return;
             case KeyNameKind::Capital:
             case KeyNameKind::Known:
@@ -296,8 +298,8 @@ private:
             slot = &addSlot(keyName);
         }
         if (keyName.size() == 1 && keyName[0] >= 'A' && keyName[0] <= 'Z') {
-            addFinding(FindingKind::CapitalKey, place,
-                       messages::capitalKey(slot->key, lowerAscii(slot->key)), slot->key);
+            addFinding(FindingKind::CapitalKey, place, {slot->key, lowerAscii(slot->key)},
+                       slot->key);
         }
         if (m_tokens[2].empty() && m_tokens.size() == 3) {
             // An empty bind leaves the key doing nothing, as unbind does.
@@ -368,8 +370,7 @@ private:
                                   placeOf(raw.file, raw.line, raw.order)};
             for (const std::string& called : calledNames(alias.body, true)) {
                 if (called == lowerName) {
-                    addFinding(FindingKind::SelfAlias, alias.place,
-                               messages::selfAlias(alias.name));
+                    addFinding(FindingKind::SelfAlias, alias.place, {alias.name});
                     break;
                 }
             }
@@ -379,7 +380,7 @@ private:
 
     void exec(const std::string& file, const ConfigPlace& place, int depth) {
         if (refusedExecName(file)) {
-            addFinding(FindingKind::ExecRefused, place, messages::execRefused(file));
+            addFinding(FindingKind::ExecRefused, place, {file});
             return;
         }
         const int caller = m_file;
@@ -392,8 +393,8 @@ private:
         for (const auto& [key, entry] : m_model.binds) {
             for (const BindRecord& earlier : entry.overridden) {
                 if (earlier.place.file != entry.place.file && earlier.command != entry.command) {
-                    addFinding(FindingKind::KeyBoundTwice, earlier.place,
-                               messages::keyBoundTwice(key, entry.place.text()), key);
+                    addFinding(FindingKind::KeyBoundTwice, earlier.place, {key, entry.place.text()},
+                               key);
                 }
             }
         }
@@ -417,8 +418,7 @@ private:
             const bool hold = entry.command.starts_with('+');
             for (const std::string& called : calledNames(entry.command, !hold)) {
                 if (!defined.contains(called) && !isGameCommand(called)) {
-                    addFinding(FindingKind::UndefinedAlias, entry.place,
-                               messages::undefinedAlias(key, called), key);
+                    addFinding(FindingKind::UndefinedAlias, entry.place, {key, called}, key);
                 }
             }
         }
@@ -497,11 +497,7 @@ const char* findingTemplate(FindingKind kind) {
 }
 
 TextPiece findingPiece(const Finding& finding) {
-    const char* textTemplate = findingTemplate(finding.kind);
-    if (auto parts = partsOf(textTemplate, finding.message)) {
-        return {textTemplate, std::move(*parts)};
-    }
-    return {"%1", {finding.message}};
+    return {findingTemplate(finding.kind), finding.parts};
 }
 
 ConfigModel buildConfigModel(const std::filesystem::path& gameDir) {

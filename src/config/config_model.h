@@ -62,8 +62,9 @@ enum class FindingKind {
 struct Finding {
     FindingKind kind;
     ConfigPlace place;
-    std::string message; // German, one line
-    std::string key;     // the key it concerns, as the game compares it; empty when none
+    std::string message;            // German, one line: the kind's template with the parts
+    std::vector<std::string> parts; // the key, file or alias the message names
+    std::string key;                // the key it concerns, as the game compares it; empty when none
 };
 
 // The German template a kind's message is made from, with %1, %2 … for the key, file or alias

@@ -10,7 +10,7 @@ namespace velmorax::messages {
 
 // The findings, one line each: a German template per kind, in which %1, %2 … stand for the
 // key, the file or the alias. The core fills them in; the user interface translates the
-// template (findingTemplate) and fills in the same parts.
+// template (findingTemplate) and fills in the same parts (Finding::parts).
 inline constexpr const char* kKeyBoundTwice =
     VELMORAX_TR_NOOP("Message", "Taste „%1“ ist in %2 anders belegt; die spätere Belegung gilt");
 inline constexpr const char* kUndefinedAlias =
@@ -30,35 +30,6 @@ inline constexpr const char* kUnknownKey =
     VELMORAX_TR_NOOP("Message", "Eine Taste „%1“ kennt das Spiel nicht");
 inline constexpr const char* kCapitalKey = VELMORAX_TR_NOOP(
     "Message", "„%1“ ist ein Großbuchstabe und löst nie aus; die Taste heißt „%2“");
-
-inline std::string keyBoundTwice(std::string_view key, std::string_view winner) {
-    return fillParts(kKeyBoundTwice, {std::string(key), std::string(winner)});
-}
-inline std::string undefinedAlias(std::string_view key, std::string_view name) {
-    return fillParts(kUndefinedAlias, {std::string(key), std::string(name)});
-}
-inline std::string missingExec(std::string_view file) {
-    return fillParts(kMissingExec, {std::string(file)});
-}
-inline std::string execRefused(std::string_view file) {
-    return fillParts(kExecRefused, {std::string(file)});
-}
-inline std::string execCycle(std::string_view file) {
-    return fillParts(kExecCycle, {std::string(file)});
-}
-inline std::string execTooDeep(std::string_view file) {
-    return fillParts(kExecTooDeep, {std::string(file)});
-}
-inline const std::string kLongLine = kLongLineFinding;
-inline std::string selfAlias(std::string_view name) {
-    return fillParts(kSelfAlias, {std::string(name)});
-}
-inline std::string unknownKey(std::string_view key) {
-    return fillParts(kUnknownKey, {std::string(key)});
-}
-inline std::string capitalKey(std::string_view key, std::string_view lower) {
-    return fillParts(kCapitalKey, {std::string(key), std::string(lower)});
-}
 
 // "Bind entfernen".
 inline Message removeBindQuestion(std::string_view key) {
