@@ -1,10 +1,10 @@
 #pragma once
 
 // Stand-ins for the world outside a window, for benchmarks that open windows.
-#include "platform/key_capture.h"
-#include "platform/launcher.h"
-#include "platform/prompts.h"
-#include "platform/running_game.h"
+#include "core/platform/key_capture.h"
+#include "core/platform/launcher.h"
+#include "core/platform/prompts.h"
+#include "core/platform/running_game.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The bind scan of a 20 MB config.cfg whose only matching bind stands on its last line, against
 // `grep -m1 -F` for the same search text on the same file. Prints the median ratio of the two
 // times over alternating runs; the target is at most 2.0.
-#include "keys/bind_scan.h"
+#include "core/keys/bind_scan.h"
 #include "ratio_support.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Building the config model of a 20 MB config.cfg that runs three more files through a chain of
 // exec, against `grep -c bind` over the same four files. Prints the median ratio of the two
 // times over alternating runs; the target is at most 2.0.
-#include "config/config_model.h"
+#include "core/keymap/config_model.h"
 #include "ratio_support.h"
 
 #include <cstdio>

@@ -1,11 +1,11 @@
 // Loading a large config.cfg into the editor window, against QPlainTextEdit::setPlainText of
 // the same text in the same run. Prints the median ratio of the two times.
 #include "bench_services.h"
-#include "editor/editor_window.h"
-#include "platform/run_state.h"
-#include "platform/running_game.h"
-#include "platform/text_file.h"
-#include "ui/window_set.h"
+#include "core/platform/run_state.h"
+#include "core/platform/running_game.h"
+#include "core/platform/text_file.h"
+#include "gui/common/window_set.h"
+#include "gui/editor/editor_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

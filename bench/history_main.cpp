@@ -2,8 +2,9 @@
 // runs; prints the median ratios:
 // - a snapshot of a 5 MB config.cfg before a change, against `cp` of it (target <= 1.5);
 // - the lost-bind check at start on a 20 MB config.cfg, against `grep -c bind` (target <= 2.0).
-#include "history/change.h"
-#include "history/lost_binds.h"
+#include "core/gamefiles/change.h"
+#include "core/gamefiles/tracked_binds.h"
+#include "core/history/lost_binds.h"
 #include "ratio_support.h"
 
 #include <cstdio>

@@ -2,10 +2,10 @@
 // same directory, side by side in the same run. Prints the median ratio; the target is at most
 // 1.3. Usage: bench_key_map_open GAMEDIR
 #include "bench_services.h"
-#include "config/key_map_window.h"
-#include "editor/editor_window.h"
-#include "platform/run_state.h"
-#include "ui/window_set.h"
+#include "core/platform/run_state.h"
+#include "gui/common/window_set.h"
+#include "gui/editor/editor_window.h"
+#include "gui/keymap/key_map_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

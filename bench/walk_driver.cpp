@@ -2,7 +2,7 @@
 // alternating order; the median of the per-pair ratios (walk / find) is printed.
 //   bench_walk_driver RUNS TREE      builds TREE (must not exist), times, removes it
 //   bench_walk_driver --walk ROOT    one walk of ROOT, as the product runs it
-#include "gamedir/drive_walk.h"
+#include "core/gamedir/drive_walk.h"
 
 #include <algorithm>
 #include <chrono>

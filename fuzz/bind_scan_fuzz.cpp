@@ -1,9 +1,9 @@
 // The bind scan on any config.cfg: it finds exactly the first field that begins with the bind
 // of the key, also where the file is read in more than one piece.
+#include "core/keys/bind_scan.h"
+#include "core/platform/field_reader.h"
+#include "core/platform/text_file.h"
 #include "fuzz/fuzz_check.h"
-#include "keys/bind_scan.h"
-#include "platform/field_reader.h"
-#include "platform/text_file.h"
 
 #include <cstdint>
 #include <cstdio>

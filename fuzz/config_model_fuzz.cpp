@@ -1,8 +1,8 @@
 // The config model on any game directory: config.cfg, a file it may exec and autoexec.cfg,
 // split from the input at NUL bytes. Whatever the text, the model ends, and what it reports
 // holds together: binds under their game key, from files that ran, findings in running order.
-#include "config/config_model.h"
-#include "config/game_key_names.h"
+#include "core/keymap/config_model.h"
+#include "core/keys/game_key_names.h"
 #include "fuzz/fuzz_check.h"
 
 #include <algorithm>

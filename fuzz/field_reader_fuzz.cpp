@@ -1,9 +1,9 @@
 // The comma-delimited field reader on any bytes: it ends, it moves forward on every field, each
 // field is a piece of the input that holds no delimiter it should have stopped at, and reading
 // the text in pieces, as files are read, gives the same fields as reading it whole.
+#include "core/platform/field_reader.h"
+#include "core/platform/text_file.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/field_reader.h"
-#include "platform/text_file.h"
 
 #include <cstdint>
 #include <string>

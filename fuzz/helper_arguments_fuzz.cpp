@@ -1,11 +1,11 @@
 // The helper programs' arguments, on any command line: a run either does its work or stops
 // with one line on the error stream and leaves the game files as they were. What it writes is
 // whole lines whose double quotes the key and the texts cannot break open.
+#include "core/platform/paths.h"
+#include "core/platform/text_file.h"
 #include "fuzz/fuzz_check.h"
 #include "helper_kit.h"
 #include "helper_programs.h"
-#include "platform/paths.h"
-#include "platform/text_file.h"
 
 #include <algorithm>
 #include <cstdint>

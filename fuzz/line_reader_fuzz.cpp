@@ -1,9 +1,9 @@
 // Reading text as lines, on any bytes: the code page decoding and the line split. Lines hold no
 // line ends, writing them with CR LF and reading again gives the same lines, and decoding gives
 // valid UTF-8 that survives encoding back.
+#include "core/platform/code_page.h"
+#include "core/platform/text_file.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/code_page.h"
-#include "platform/text_file.h"
 
 #include <cstdint>
 #include <string>

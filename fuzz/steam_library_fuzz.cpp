@@ -1,8 +1,8 @@
 // The Steam library list (VDF) on any text: parsing ends without a fault, and only usable
 // library folders come out of it: absolute paths without control characters.
+#include "core/gamedir/steam_library.h"
+#include "core/platform/text_file.h"
 #include "fuzz/fuzz_check.h"
-#include "gamedir/steam_library.h"
-#include "platform/text_file.h"
 
 #include <cstdint>
 #include <string_view>

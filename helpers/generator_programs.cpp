@@ -1,9 +1,9 @@
-#include "generators/buy_script.h"
-#include "generators/radio_script.h"
+#include "core/console/game_text.h"
+#include "core/gamefiles/messages.h"
+#include "core/generators/buy_script.h"
+#include "core/generators/radio_script.h"
+#include "core/platform/code_page.h"
 #include "helper_programs.h"
-#include "history/messages.h"
-#include "platform/code_page.h"
-#include "scripts/game_text.h"
 
 #include <algorithm>
 #include <array>

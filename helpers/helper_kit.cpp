@@ -1,12 +1,12 @@
 #include "helper_kit.h"
 
-#include "gamedir/path_store.h"
-#include "platform/code_page.h"
-#include "platform/paths.h"
-#include "platform/prompts.h"
-#include "platform/text_file.h"
-#include "scripts/game_text.h"
-#include "scripts/script_conventions.h"
+#include "core/console/game_text.h"
+#include "core/gamedir/path_store.h"
+#include "core/gamefiles/game_writes.h"
+#include "core/platform/code_page.h"
+#include "core/platform/paths.h"
+#include "core/platform/prompts.h"
+#include "core/platform/text_file.h"
 
 #include <algorithm>
 #include <cstdint>

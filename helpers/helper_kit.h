@@ -1,9 +1,9 @@
 #pragma once
 
-#include "history/change.h"
-#include "platform/game_files.h"
-#include "platform/run_state.h"
-#include "platform/text_file.h"
+#include "core/gamefiles/change.h"
+#include "core/platform/game_files.h"
+#include "core/platform/run_state.h"
+#include "core/platform/text_file.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generators/helper_call.h"
+#include "core/generators/helper_call.h"
 #include "helper_kit.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "gamedir/path_store.h"
+#include "core/gamedir/path_store.h"
+#include "core/gamefiles/messages.h"
+#include "core/platform/game_files.h"
 #include "helper_programs.h"
-#include "history/messages.h"
-#include "platform/game_files.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "app/about_window.h"
 
-#include "platform/app_identity.h"
-#include "ui/qt_text.h"
-#include "ui/ui_text.h"
-#include "ui/window_set.h"
-#include "ui/window_style.h"
+#include "core/platform/app_identity.h"
+#include "gui/common/qt_text.h"
+#include "gui/common/ui_text.h"
+#include "gui/common/window_set.h"
+#include "gui/common/window_style.h"
 
 #include <QFrame>
 #include <QKeyEvent>

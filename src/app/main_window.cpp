@@ -1,22 +1,22 @@
 #include "app/main_window.h"
 
 #include "app/about_window.h"
-#include "app/startup.h"
-#include "config/key_map_window.h"
-#include "editor/editor_window.h"
-#include "generators/buy_script_window.h"
-#include "generators/chat_script_window.h"
-#include "generators/other_script_window.h"
-#include "generators/radio_script_window.h"
-#include "history/undo_action.h"
-#include "platform/app_identity.h"
-#include "scripts/movement_window.h"
-#include "scripts/name_script_window.h"
-#include "ui/button_roles.h"
-#include "ui/language_switch.h"
-#include "ui/qt_text.h"
-#include "ui/window_parts.h"
-#include "ui/window_style.h"
+#include "core/platform/app_identity.h"
+#include "core/startup/startup.h"
+#include "gui/common/button_roles.h"
+#include "gui/common/language_switch.h"
+#include "gui/common/qt_text.h"
+#include "gui/common/window_parts.h"
+#include "gui/common/window_style.h"
+#include "gui/editor/editor_window.h"
+#include "gui/generators/buy_script_window.h"
+#include "gui/generators/chat_script_window.h"
+#include "gui/generators/other_script_window.h"
+#include "gui/generators/radio_script_window.h"
+#include "gui/history/undo_action.h"
+#include "gui/keymap/key_map_window.h"
+#include "gui/scripts/movement_window.h"
+#include "gui/scripts/name_script_window.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -38,12 +38,21 @@ constexpr int kOuterWidth = twips(2040);
 
 } // namespace
 
+void addScriptWindows(WindowSet& windows) {
+    windows.addScriptWindow<ChatScriptWindow>(ScriptWindowKind::Chat);
+    windows.addScriptWindow<RadioScriptWindow>(ScriptWindowKind::Radio);
+    windows.addScriptWindow<BuyScriptWindow>(ScriptWindowKind::Buy);
+    windows.addScriptWindow<MovementWindow>(ScriptWindowKind::Movement);
+    windows.addScriptWindow<OtherScriptWindow>(ScriptWindowKind::Other);
+}
+
 MainWindow::MainWindow(RunState& state, Prompts& prompts, Launcher& launcher,
                        KeyCapture& keyCapture, RunningGame& runningGame)
     : m_prompts(prompts)
     , m_windows({state, prompts, launcher, keyCapture, runningGame, m_windows}, this) {
     setObjectName(QStringLiteral("start"));
     setWindowTitle(toQString(kAppTitle));
+    addScriptWindows(m_windows);
     applyWindowFrame(*this, {.closeButton = false, .inTaskbar = true});
     // A column of buttons below the menu bar; it grows with the captions and the font, and is
     // never smaller than the window's original size.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/ui_text.h"
-#include "ui/window_set.h"
+#include "gui/common/ui_text.h"
+#include "gui/common/window_set.h"
 
 #include <QWidget>
 
@@ -12,6 +12,11 @@ class QVBoxLayout;
 namespace velmorax {
 
 // The main window "start": a column of buttons that open the script windows and the editor.
+class WindowSet;
+
+// Names the script window of each kind, so that the key map can open one for a key.
+void addScriptWindows(WindowSet& windows);
+
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:

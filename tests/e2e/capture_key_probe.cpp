@@ -1,9 +1,9 @@
 // Test-only: runs CaptureKey again and again against a game directory, as a key button of a
 // script window does, and appends each key name, and the text of every message shown on the
 // way, to a log file. Usage: e2e_capture_key_probe GAMEDIR LOGFILE
-#include "keys/key_window.h"
-#include "platform/qt_prompts.h"
-#include "platform/run_state.h"
+#include "core/platform/run_state.h"
+#include "gui/common/qt_prompts.h"
+#include "gui/keys/key_window.h"
 
 #include <QApplication>
 #include <QTimer>

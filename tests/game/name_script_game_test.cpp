@@ -1,4 +1,5 @@
-#include "scripts/name_script.h"
+#include "core/scripts/messages.h"
+#include "core/scripts/name_script.h"
 #include "support/fake_running_game.h"
 #include "support/game_console.h"
 #include "support/scripted_prompts.h"

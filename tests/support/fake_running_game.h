@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/running_game.h"
+#include "core/platform/running_game.h"
 
 namespace velmorax::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamedir/drive_list.h"
+#include "core/gamedir/drive_list.h"
 
 namespace velmorax::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/launcher.h"
+#include "core/platform/launcher.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/paths.h"
-#include "platform/text_file.h"
+#include "core/platform/paths.h"
+#include "core/platform/text_file.h"
 
 #include <filesystem>
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/key_capture.h"
-#include "platform/run_state.h"
+#include "core/platform/key_capture.h"
+#include "core/platform/run_state.h"
+#include "gui/common/language_switch.h"
+#include "gui/common/window_set.h"
 #include "support/fake_running_game.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
-#include "ui/language_switch.h"
-#include "ui/window_set.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

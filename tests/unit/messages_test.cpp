@@ -1,15 +1,16 @@
 // Pins every message box text of the program to its exact German wording, title, buttons and
 // icon. The other tests import the messages; this table is where a changed word shows up.
-#include "app/messages.h"
-#include "config/messages.h"
-#include "editor/messages.h"
-#include "gamedir/messages.h"
-#include "generators/messages.h"
-#include "history/lost_binds.h"
-#include "history/messages.h"
-#include "keys/messages.h"
-#include "platform/messages.h"
-#include "scripts/messages.h"
+#include "core/editor/messages.h"
+#include "core/gamedir/messages.h"
+#include "core/gamefiles/messages.h"
+#include "core/generators/messages.h"
+#include "core/history/lost_binds.h"
+#include "core/history/messages.h"
+#include "core/keymap/messages.h"
+#include "core/keys/messages.h"
+#include "core/platform/messages.h"
+#include "core/scripts/messages.h"
+#include "core/startup/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/desktop_look.h"
+#include "gui/common/desktop_look.h"
 
 #include <QApplication>
 

@@ -1,0 +1,277 @@
+#include "core/gamefiles/change.h"
+
+#include "core/gamefiles/messages.h"
+#include "core/gamefiles/tracked_binds.h"
+#include "core/platform/game_files.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+
+namespace velmorax::history {
+
+namespace {
+
+std::tm localTime(std::time_t time) {
+    std::tm parts{};
+#ifdef _WIN32
+    localtime_s(&parts, &time);
+#else
+    localtime_r(&time, &parts);
+#endif
+    return parts;
+}
+
+std::string formatTime(const char* format) {
+    const std::tm parts = localTime(std::time(nullptr));
+    char text[32] = {};
+    std::strftime(text, sizeof text, format, &parts);
+    return text;
+}
+
+IoResult checkedName(std::string_view name) {
+    return isPlainFileName(name) ? IoResult::success()
+                                 : IoResult::failure("not a file of the game directory");
+}
+
+} // namespace
+
+std::string currentTime() {
+    return formatTime("%Y-%m-%d %H:%M:%S");
+}
+
+std::string newChangeId() {
+    std::random_device random;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id = formatTime("%Y%m%d-%H%M%S-");
+    for (int i = 0; i < 8; ++i) {
+        id += kHex[random() % 16];
+    }
+    return id;
+}
+
+std::string changeIdFromEnvironment() {
+    const char* value = std::getenv(kChangeIdVariable);
+    return value != nullptr && isValidId(value) ? std::string(value) : newChangeId();
+}
+
+IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem::path& target) {
+    std::error_code ec;
+    // The system's own file copy: a kernel copy where there is one.
+    std::filesystem::copy_file(source, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
+        return IoResult::failure("snapshot: " + ec.message());
+    }
+    return IoResult::success();
+}
+
+std::vector<TextPiece> changeTextPieces(const std::string& text) {
+    for (const char* change : kChangeTexts) {
+        if (auto parts = partsOf(change, text)) {
+            return {{change, std::move(*parts)}};
+        }
+    }
+    if (const auto parts = partsOf(kChangeWithDetails, text)) {
+        for (const char* change : kChangeTexts) {
+            if ((*parts)[0] == change) {
+                return {{change}, {"%1", {text.substr(parts->front().size())}}};
+            }
+        }
+    }
+    return {{"%1", {text}}};
+}
+
+Change::Change(std::string gameDir, std::string what, std::string id)
+    : m_gameDir(std::move(gameDir))
+    , m_what(std::move(what))
+    , m_id(isValidId(id) ? std::move(id) : newChangeId()) {}
+
+Change::~Change() {
+    if (!m_committed) {
+        commit();
+    }
+}
+
+IoResult Change::keepBefore(std::string_view name, bool& added) {
+    added = false;
+    m_snapshotFailed = false;
+    if (IoResult valid = checkedName(name); !valid) {
+        return valid;
+    }
+    if (std::any_of(m_files.begin(), m_files.end(),
+                    [&](const FileRecord& r) { return r.name == name; })) {
+        return IoResult::success();
+    }
+    const auto source = pathFromUtf8(gameFile(name));
+    const auto target = snapshotPath(m_gameDir, m_id, name);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pathFromUtf8(m_gameDir), ec)) {
+        return IoResult::failure("the game directory does not exist");
+    }
+    // Folder by folder: the game directory itself is never created here.
+    std::filesystem::create_directory(backupDir(m_gameDir), ec);
+    if (!ec) {
+        std::filesystem::create_directory(target.parent_path(), ec);
+    }
+    if (ec) {
+        m_snapshotFailed = true;
+        return IoResult::failure("create snapshot folder: " + ec.message());
+    }
+    const bool existed = std::filesystem::exists(source, ec);
+    // A snapshot a piece of the same change kept earlier (the window's, before its helper's)
+    // is the state before the change and stays.
+    if (existed && !std::filesystem::exists(target, ec)) {
+        if (IoResult kept = keepSnapshot(source, target); !kept) {
+            m_snapshotFailed = true;
+            return kept;
+        }
+        m_copied.emplace_back(name);
+    }
+    m_files.push_back({std::string(name), existed, {}});
+    added = true;
+    return IoResult::success();
+}
+
+IoResult Change::finish(std::string_view name, bool added, IoResult written) {
+    if (!written && added) {
+        forget(name);
+        return written;
+    }
+    const auto it = std::find_if(m_files.begin(), m_files.end(),
+                                 [&](const FileRecord& r) { return r.name == name; });
+    if (it != m_files.end()) {
+        const auto bytes = readFileBytes(pathFromUtf8(gameFile(name)));
+        it->afterHash = bytes ? contentHash(*bytes) : std::string{};
+    }
+    return written;
+}
+
+void Change::forget(std::string_view name) {
+    std::erase_if(m_files, [&](const FileRecord& r) { return r.name == name; });
+    std::error_code ec;
+    const auto snapshot = snapshotPath(m_gameDir, m_id, name);
+    if (std::erase(m_copied, name) != 0) {
+        std::filesystem::remove(snapshot, ec);
+    }
+    std::filesystem::remove(snapshot.parent_path(), ec); // only when empty
+}
+
+void Change::dropUnchanged() {
+    std::vector<std::string> unchanged;
+    for (const auto& file : m_files) {
+        const auto now = pathFromUtf8(gameFile(file.name));
+        std::error_code ec;
+        if (!file.existedBefore) {
+            if (!std::filesystem::exists(now, ec)) {
+                unchanged.push_back(file.name);
+            }
+            continue;
+        }
+        const auto snapshot = snapshotPath(m_gameDir, m_id, file.name);
+        // The sizes tell most changes apart without reading the bytes.
+        if (std::filesystem::file_size(snapshot, ec) != std::filesystem::file_size(now, ec) || ec) {
+            continue;
+        }
+        const auto before = readFileBytes(snapshot);
+        if (before && contentHash(*before) == file.afterHash) {
+            unchanged.push_back(file.name);
+        }
+    }
+    for (const auto& name : unchanged) {
+        forget(name);
+    }
+}
+
+IoResult Change::append(std::string_view name, std::string_view utf8) {
+    bool added = false;
+    IoResult result = keepBefore(name, added);
+    return result ? finish(name, added, appendText(pathFromUtf8(gameFile(name)), utf8)) : result;
+}
+
+IoResult Change::replace(std::string_view name, std::string_view utf8, CodePage codePage) {
+    bool added = false;
+    IoResult result = keepBefore(name, added);
+    if (!result) {
+        return result;
+    }
+    result = finish(name, added, replaceFile(pathFromUtf8(gameFile(name)), utf8, codePage));
+    m_replacedConfig = m_replacedConfig || (result && name == kConfigFileName);
+    return result;
+}
+
+IoResult Change::replaceBytes(std::string_view name, std::string_view bytes) {
+    bool added = false;
+    IoResult result = keepBefore(name, added);
+    return result ? finish(name, added, replaceFileBytes(pathFromUtf8(gameFile(name)), bytes))
+                  : result;
+}
+
+IoResult Change::editLines(std::string_view name, const std::function<bool(StoredLines&)>& edit) {
+    bool added = false;
+    IoResult result = keepBefore(name, added);
+    return result ? finish(name, added, editFileLines(pathFromUtf8(gameFile(name)), edit)) : result;
+}
+
+IoResult Change::remove(std::string_view name) {
+    bool added = false;
+    IoResult result = keepBefore(name, added);
+    if (!result) {
+        return result;
+    }
+    std::error_code ec;
+    std::filesystem::remove(pathFromUtf8(gameFile(name)), ec);
+    return finish(name, added,
+                  ec ? IoResult::failure("remove: " + ec.message()) : IoResult::success());
+}
+
+void Change::noteBind(std::string key, std::string command) {
+    m_binds.push_back({std::move(key), std::move(command)});
+}
+
+std::string Change::description() const {
+    if (!m_text.empty()) {
+        return m_text;
+    }
+    std::string list;
+    for (const auto& bind : m_binds) {
+        list += (list.empty() ? "" : ", ") + bindText(bind);
+    }
+    if (list.empty()) {
+        for (const auto& file : m_files) {
+            list += (list.empty() ? "" : ", ") + file.name;
+        }
+    }
+    return fillParts(kChangeWithDetails, {m_what, list});
+}
+
+IoResult Change::commit() {
+    m_committed = true;
+    dropUnchanged();
+    if (m_files.empty()) {
+        return IoResult::success();
+    }
+    Entry entry;
+    entry.kind = m_target.empty() ? EntryKind::Change : EntryKind::Undo;
+    entry.id = m_id;
+    entry.time = currentTime();
+    entry.text = description();
+    entry.files = m_files;
+    entry.binds = m_binds;
+    entry.target = m_target;
+    if (m_replacedConfig && entry.kind == EntryKind::Change) {
+        // A hand edit of config.cfg that took out a bind Velmorax wrote meant to do so; that
+        // bind is no longer one to bring back.
+        entry.drops = bindsMissingFrom(readJournal(m_gameDir), FileBindReader(m_gameDir));
+    }
+    IoResult result = appendEntry(m_gameDir, entry);
+    if (result) {
+        result = pruneJournal(m_gameDir);
+    }
+    return result;
+}
+
+} // namespace velmorax::history

@@ -1,0 +1,92 @@
+#include "core/history/line_diff.h"
+
+#include "core/platform/code_page.h"
+#include "core/platform/text_file.h"
+
+#include <dtl/dtl.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace velmorax::history {
+
+namespace {
+
+void appendLines(std::string& out, char mark, const auto& elements) {
+    for (const auto& element : elements) {
+        out += mark;
+        out += element.first;
+        out += '\n';
+    }
+}
+
+// The bytes of a file at a state: a snapshot, the file now, or nothing when it did not exist.
+std::optional<std::string> stateBytes(const std::filesystem::path& path, bool exists) {
+    return exists ? readFileBytes(path) : std::nullopt;
+}
+
+} // namespace
+
+std::string lineDiff(std::string_view before, std::string_view after) {
+    const std::vector<std::string> a = splitLines(before);
+    const std::vector<std::string> b = splitLines(after);
+    dtl::Diff<std::string, std::vector<std::string>> diff(a, b);
+    diff.onHuge();
+    diff.compose();
+    diff.composeUnifiedHunks();
+    std::string out;
+    for (const auto& hunk : diff.getUniHunks()) {
+        out += "@@ -" + std::to_string(hunk.a) + "," + std::to_string(hunk.b) + " +" +
+               std::to_string(hunk.c) + "," + std::to_string(hunk.d) + " @@\n";
+        appendLines(out, ' ', hunk.common[0]);
+        for (const auto& element : hunk.change) {
+            const char mark = element.second.type == dtl::SES_ADD      ? '+'
+                              : element.second.type == dtl::SES_DELETE ? '-'
+                                                                       : ' ';
+            out += mark;
+            out += element.first;
+            out += '\n';
+        }
+        appendLines(out, ' ', hunk.common[1]);
+    }
+    return out;
+}
+
+std::string changeDiff(const Journal& journal, const std::string& gameDir, std::string_view id) {
+    const std::size_t index = journal.indexOf(id);
+    if (index >= journal.entries.size()) {
+        return {};
+    }
+    const Entry& entry = journal.entries[index];
+    std::string out;
+    for (const auto& file : entry.files) {
+        const auto before =
+            stateBytes(snapshotPath(gameDir, entry.id, file.name), file.existedBefore);
+        std::optional<std::string> after;
+        bool found = false;
+        for (std::size_t i = index + 1; i < journal.entries.size() && !found; ++i) {
+            if (const FileRecord* later = journal.entries[i].file(file.name)) {
+                after = stateBytes(snapshotPath(gameDir, journal.entries[i].id, file.name),
+                                   later->existedBefore);
+                found = true;
+            }
+        }
+        if (!found) {
+            after = readFileBytes(pathFromUtf8(gameDir + file.name));
+        }
+        out += "=== " + file.name + " ===\n";
+        if (!before) {
+            out += "(vorher nicht vorhanden)\n";
+        }
+        if (!after) {
+            out += "(danach nicht vorhanden)\n";
+        }
+        const std::string diff = lineDiff(decodeText(before.value_or(std::string{})),
+                                          decodeText(after.value_or(std::string{})));
+        out += diff.empty() ? "(keine Änderung der Zeilen)\n" : diff;
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace velmorax::history

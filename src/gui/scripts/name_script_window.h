@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/scripts/name_script.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace velmorax {
+
+class SavedNoticeLabel;
+struct WindowServices;
+
+// The window "namensscript": two to five player names and the keys that step through them
+// and take the name shown.
+class NameScriptWindow final : public QWidget {
+    Q_OBJECT
+public:
+    NameScriptWindow(WindowServices& services, QWidget* parent);
+
+private:
+    int nameCount() const;
+    void enableNames();
+    void generate();
+
+    WindowServices& m_services;
+    std::array<QLineEdit*, kMaxNames> m_names{};
+    // Option2 to Option5; the first name has no option.
+    std::array<QRadioButton*, kMaxNames> m_options{};
+    QLineEdit* m_switchKey;
+    QLineEdit* m_applyKey;
+    SavedNoticeLabel* m_notice;
+};
+
+} // namespace velmorax

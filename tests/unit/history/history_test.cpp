@@ -1,0 +1,330 @@
+#include "core/gamefiles/change.h"
+#include "core/gamefiles/journal.h"
+#include "core/history/line_diff.h"
+#include "core/history/lost_binds.h"
+#include "core/history/undo.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace velmorax::history {
+namespace {
+
+using test::TempDir;
+
+// The bytes of each game file, or nothing for a file that must not exist.
+using Files = std::map<std::string, std::optional<std::string>>;
+
+const std::string kConfig = "bind \"w\" \"+forward\"\r\nbind \"MOUSE1\" \"+attack\"\r\n";
+// Not UTF-8: the undo has to give back exactly these bytes.
+const std::string kUserConfig = "name \"Gr\xfc\xdf"
+                                "e\"\r\nexec velmalias.cfg\r\n";
+const std::vector<std::string> kNames{"config.cfg", "userconfig.cfg", "velmnam.cfg",
+                                      "velmscripts.cfg"};
+
+class GameHistory {
+public:
+    GameHistory() {
+        game.write("config.cfg", kConfig);
+        game.write("userconfig.cfg", kUserConfig);
+    }
+
+    std::string dir() const { return game.dirText(); }
+
+    // A change that appends a bind to config.cfg and replaces any other files given.
+    std::string change(const std::string& key, const Files& replaced = {}) {
+        Change change(dir(), "Test");
+        EXPECT_TRUE(change.append("config.cfg", "\r\nbind \"" + key + "\" \"ducking\"\r\n"));
+        change.noteBind(key, "ducking");
+        for (const auto& [name, bytes] : replaced) {
+            EXPECT_TRUE(bytes ? change.replaceBytes(name, *bytes) : change.remove(name)) << name;
+        }
+        EXPECT_TRUE(change.commit());
+        return change.id();
+    }
+
+    // Goes back to before the change; returns the files the question warns about.
+    std::vector<std::string> undo(const std::string& id) {
+        const auto plan = planUndo(readJournal(dir()), dir(), id);
+        EXPECT_TRUE(plan.has_value());
+        if (!plan) {
+            return {};
+        }
+        const IoResult result = applyUndo(dir(), *plan);
+        EXPECT_TRUE(result) << result.detail;
+        return plan->changedOutside;
+    }
+
+    std::string newestId() const { return readJournal(dir()).newestChange()->id; }
+
+    Files files() const {
+        Files files;
+        for (const auto& name : kNames) {
+            files[name] = game.exists(name) ? std::optional(game.read(name)) : std::nullopt;
+        }
+        return files;
+    }
+
+    TempDir game;
+};
+
+Files initialFiles() {
+    return {{"config.cfg", kConfig},
+            {"userconfig.cfg", kUserConfig},
+            {"velmnam.cfg", std::nullopt},
+            {"velmscripts.cfg", std::nullopt}};
+}
+
+struct UndoCase {
+    const char* name;
+    // Makes changes and undos; returns the files the last undo warned about.
+    std::function<std::vector<std::string>(GameHistory&)> steps;
+    std::function<Files()> expected;
+    std::vector<std::string> warned;
+};
+
+class Undo : public testing::TestWithParam<UndoCase> {};
+
+TEST_P(Undo, givesBackTheExactBytes) {
+    GameHistory history;
+    EXPECT_EQ(GetParam().steps(history), GetParam().warned);
+    EXPECT_EQ(history.files(), GetParam().expected());
+}
+
+const std::string kAfterFirst = kConfig + "\r\nbind \"f\" \"ducking\"\r\n";
+
+const UndoCase kUndoCases[] = {
+    {"newestChange", [](GameHistory& h) { return h.undo(h.change("f")); }, initialFiles, {}},
+    {"backOverThreeChangesWithOverlappingFiles",
+     [](GameHistory& h) {
+         const std::string first = h.change("f");
+         h.change("g", {{"velmnam.cfg", "alias nametg \"name1\"\r\n"}});
+         h.change("h", {{"velmnam.cfg", "x\r\n"}, {"userconfig.cfg", "exec other.cfg\r\n"}});
+         return h.undo(first);
+     },
+     initialFiles,
+     {}},
+    {"middleChangeKeepsWhatCameBefore",
+     [](GameHistory& h) {
+         h.change("f");
+         const std::string second = h.change("g", {{"velmnam.cfg", "one\r\n"}});
+         h.change("h", {{"velmnam.cfg", "two\r\n"}});
+         return h.undo(second);
+     },
+     [] {
+         Files files = initialFiles();
+         files["config.cfg"] = kAfterFirst;
+         return files;
+     },
+     {}},
+    {"undoOfAnUndo",
+     [](GameHistory& h) {
+         h.undo(h.change("f", {{"velmscripts.cfg", "alias \"chat_1\" \"say hi\"\r\n"}}));
+         return h.undo(h.newestId());
+     },
+     [] {
+         Files files = initialFiles();
+         files["config.cfg"] = kAfterFirst;
+         files["velmscripts.cfg"] = "alias \"chat_1\" \"say hi\"\r\n";
+         return files;
+     },
+     {}},
+    {"fileCreatedByTheChangeIsRemoved",
+     [](GameHistory& h) {
+         return h.undo(h.change("f", {{"velmscripts.cfg", "a\r\n"}}));
+     },
+     initialFiles,
+     {}},
+    {"fileRemovedByTheChangeComesBack",
+     [](GameHistory& h) {
+         return h.undo(h.change("f", {{"userconfig.cfg", std::nullopt}}));
+     },
+     initialFiles,
+     {}},
+    {"outsideEditIsNamed",
+     [](GameHistory& h) {
+         const std::string first = h.change("f", {{"velmnam.cfg", "a\r\n"}});
+         h.game.write("config.cfg", "unbindall\r\nbind \"w\" \"+forward\"\r\n"); // the game quit
+         return h.undo(first);
+     },
+     initialFiles,
+     {"config.cfg"}},
+    {"journalSurvivesATornLastLine",
+     [](GameHistory& h) {
+         h.change("f");
+         const std::string second = h.change("g", {{"velmnam.cfg", "a\r\n"}});
+         const auto journal = h.game.read("velmorax-backup/journal.txt");
+         h.game.write("velmorax-backup/journal.txt", journal + "change\t2026-half");
+         EXPECT_EQ(readJournal(h.dir()).skippedLines, 1);
+         return h.undo(second);
+     },
+     [] {
+         Files files = initialFiles();
+         files["config.cfg"] = kAfterFirst;
+         return files;
+     },
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(History, Undo, testing::ValuesIn(kUndoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UndoQuestion, listsTheChangesNewestFirstAndTheOutsideEdits) {
+    GameHistory h;
+    const std::string first = h.change("f");
+    h.change("g");
+    h.game.write("config.cfg", "unbindall\r\n");
+    const auto plan = planUndo(readJournal(h.dir()), h.dir(), first);
+    ASSERT_TRUE(plan);
+    const Message question = undoQuestion(*plan);
+    EXPECT_EQ(question.title, "Rückgängig machen");
+    EXPECT_EQ(question.buttons, Buttons::YesNo);
+    const auto g = question.text.find("Test: g → ducking");
+    const auto f = question.text.find("Test: f → ducking");
+    EXPECT_LT(g, f);
+    EXPECT_NE(question.text.find("\rconfig.cfg wurde seitdem außerhalb von Velmorax geändert; "
+                                 "diese Änderungen gingen verloren."),
+              std::string::npos);
+    EXPECT_EQ(undoMenuText(readJournal(h.dir())), "Rückgängig: Test: g → ducking");
+}
+
+TEST(Undo, isItselfAChangeAndATornJournalStillTakesNewLines) {
+    GameHistory h;
+    h.change("f");
+    h.game.write("velmorax-backup/journal.txt",
+                 h.game.read("velmorax-backup/journal.txt") + "undo\tbroken");
+    h.undo(h.newestId());
+    const Journal journal = readJournal(h.dir());
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_EQ(journal.skippedLines, 1);
+    EXPECT_EQ(journal.entries[1].kind, EntryKind::Undo);
+    EXPECT_EQ(journal.entries[1].target, journal.entries[0].id);
+    EXPECT_EQ(journal.entries[1].text, "Rückgängig: Test: f → ducking");
+}
+
+TEST(Snapshot, thatCannotBeWrittenStopsTheChange) {
+    GameHistory h;
+    h.game.write("velmorax-backup", "a file where the folder belongs");
+    Change change(h.dir(), "Test");
+    EXPECT_FALSE(change.append("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+    EXPECT_TRUE(change.snapshotFailed());
+    EXPECT_EQ(h.files(), initialFiles());
+}
+
+TEST(Snapshot, aWriteThatFailsOrChangesNothingLeavesNoChange) {
+    GameHistory h;
+    {
+        Change change(h.dir(), "Test");
+        EXPECT_TRUE(change.replaceBytes("userconfig.cfg", kUserConfig));
+        EXPECT_FALSE(change.replaceBytes("sub/dir.cfg", "x"));
+    }
+    EXPECT_TRUE(readJournal(h.dir()).entries.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.game.file("velmorax-backup")),
+                            std::filesystem::directory_iterator{}),
+              0); // no snapshot folder is left
+}
+
+TEST(Journal, piecesUnderOneIdAreOneChange) {
+    GameHistory h;
+    const std::string id = newChangeId();
+    {
+        Change window(h.dir(), "Fenster", id);
+        ASSERT_TRUE(window.append("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+    }
+    {
+        Change helper(h.dir(), "Helfer", id);
+        ASSERT_TRUE(helper.append("config.cfg", "bind \"g\" \"ducking\"\r\n"));
+        ASSERT_TRUE(helper.replaceBytes("velmscripts.cfg", "a\r\n"));
+    }
+    const Journal journal = readJournal(h.dir());
+    ASSERT_EQ(journal.entries.size(), 1u);
+    EXPECT_EQ(journal.entries[0].files.size(), 2u);
+    h.undo(id);
+    EXPECT_EQ(h.files(), initialFiles());
+}
+
+TEST(Journal, fieldsWithSeparatorsAndLineEndsComeBackAsTheyWere) {
+    Entry entry;
+    entry.kind = EntryKind::Change;
+    entry.id = "20261213-043012-abc";
+    entry.time = "2026-12-13 04:30:12";
+    entry.text = "Chat: F5 → say 100% | a=b\tc\rd";
+    entry.files = {{"config.cfg", true, "0123456789abcdef"}, {"velmnam.cfg", false, ""}};
+    entry.binds = {{"F5", "say 100%|=; x"}};
+    entry.drops = {"KP_ENTER"};
+    const std::string line = formatEntry(entry);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+    Entry back;
+    ASSERT_TRUE(parseEntry(line, back));
+    EXPECT_EQ(back.text, entry.text);
+    EXPECT_EQ(back.files, entry.files);
+    EXPECT_EQ(back.binds, entry.binds);
+    EXPECT_EQ(back.drops, entry.drops);
+    // Any byte changed, or a line cut short, is a broken line.
+    std::string edited = line;
+    edited[5] = 'X';
+    EXPECT_FALSE(parseEntry(edited, back));
+    EXPECT_FALSE(parseEntry(line.substr(0, line.size() - 3), back));
+}
+
+TEST(Journal, anIdThatIsNoPlainFolderNameIsRefused) {
+    for (const std::string& id :
+         std::vector<std::string>{"../x", "a/b", "", std::string(65, 'a'), "a b"}) {
+        EXPECT_FALSE(isValidId(id)) << id;
+    }
+    GameHistory h;
+    Change change(h.dir(), "Test", "../../escape");
+    EXPECT_TRUE(isValidId(change.id()));
+}
+
+TEST(Prune, keepsTheLastHundredAndWhatAKeptUndoNeeds) {
+    GameHistory h;
+    const std::string first = h.change("a");
+    for (int i = 0; i < 99; ++i) {
+        h.change("k" + std::to_string(i));
+    }
+    // An undo back to the first change needs it and everything after it, although that makes
+    // 101 changes.
+    h.undo(first);
+    EXPECT_EQ(h.files(), initialFiles());
+    Journal journal = readJournal(h.dir());
+    EXPECT_EQ(journal.entries.size(), 101u);
+    EXPECT_TRUE(std::filesystem::exists(h.game.file("velmorax-backup/" + first)));
+    // Once that undo is older than the last hundred, all of it goes.
+    std::vector<std::string> ids;
+    for (int i = 0; i < 100; ++i) {
+        ids.push_back(h.change("n" + std::to_string(i)));
+    }
+    journal = readJournal(h.dir());
+    ASSERT_EQ(journal.entries.size(), 100u);
+    EXPECT_EQ(journal.entries.front().id, ids.front());
+    EXPECT_FALSE(std::filesystem::exists(h.game.file("velmorax-backup/" + first)));
+    // The oldest kept change still undoes to its exact bytes.
+    h.undo(ids.front());
+    EXPECT_EQ(h.game.read("config.cfg"), kConfig);
+}
+
+TEST(LineDiff, showsRemovedAndAddedLinesWithContext) {
+    EXPECT_EQ(lineDiff("a\r\nb\r\nc\r\n", "a\r\nc\r\nd\r\n"), "@@ -1,3 +1,3 @@\n a\n-b\n c\n+d\n");
+    EXPECT_EQ(lineDiff("same\r\n", "same\n"), "");
+}
+
+TEST(LineDiff, ofAChangeComparesItsSnapshotWithTheNextState) {
+    GameHistory h;
+    const std::string first = h.change("f", {{"velmscripts.cfg", "a\r\n"}});
+    h.change("g");
+    const std::string diff = changeDiff(readJournal(h.dir()), h.dir(), first);
+    EXPECT_NE(diff.find("=== config.cfg ===\n"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("+bind \"f\" \"ducking\"\n"), std::string::npos);
+    EXPECT_EQ(diff.find("+bind \"g\""), std::string::npos) << "the next change is not this one's";
+    EXPECT_NE(diff.find("=== velmscripts.cfg ===\n(vorher nicht vorhanden)\n@@ -1,0 +1,1 @@\n+a\n"),
+              std::string::npos)
+        << diff;
+}
+
+} // namespace
+} // namespace velmorax::history

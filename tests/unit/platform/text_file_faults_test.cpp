@@ -1,0 +1,265 @@
+// How the text-file module behaves when the file system works against it. POSIX only: links,
+// modes, owners, mounts and a second user are what is tested.
+#ifndef _WIN32
+
+#include "core/platform/text_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace velmorax {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+struct FaultCase {
+    const char* name;
+    std::function<void(const TempDir&)> prepare;
+    std::function<IoResult(const TempDir&)> write;
+    std::function<void(const TempDir&)> check;
+};
+
+void PrintTo(const FaultCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FileFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FileFaults, writeKeepsWhatItShould) {
+    TempDir dir;
+    GetParam().prepare(dir);
+    ASSERT_TRUE(GetParam().write(dir)) << GetParam().write(dir).detail;
+    GetParam().check(dir);
+}
+
+mode_t modeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+void linkConfig(const TempDir& dir) {
+    dir.write("dotfiles/config.cfg", "old\r\n");
+    fs::create_directory(dir.file("cstrike"));
+    fs::create_symlink("../dotfiles/config.cfg", dir.file("cstrike/config.cfg"));
+}
+
+// Lines in Windows-1252 on a UTF-8 system, as a file from a Windows machine holds them.
+const std::string kForeignLines = "// Gr\xFC\xDF"
+                                  "e\r\nname \"J\xF6rg\"\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, FileFaults,
+    testing::Values(
+        FaultCase{"replaceThroughALinkWritesItsTarget", linkConfig,
+                  [](const TempDir& dir) {
+                      return replaceFile(dir.file("cstrike/config.cfg"), "new\r\n");
+                  },
+                  [](const TempDir& dir) {
+                      EXPECT_TRUE(fs::is_symlink(dir.file("cstrike/config.cfg")));
+                      EXPECT_EQ(dir.read("dotfiles/config.cfg"), "new\r\n");
+                      EXPECT_EQ(dir.entryCount("dotfiles"), 1u);
+                  }},
+        FaultCase{"appendThroughALinkWritesItsTarget", linkConfig,
+                  [](const TempDir& dir) {
+                      return appendText(dir.file("cstrike/config.cfg"), "more\r\n");
+                  },
+                  [](const TempDir& dir) {
+                      EXPECT_TRUE(fs::is_symlink(dir.file("cstrike/config.cfg")));
+                      EXPECT_EQ(dir.read("dotfiles/config.cfg"), "old\r\nmore\r\n");
+                  }},
+        FaultCase{"privateFileStaysPrivate",
+                  [](const TempDir& dir) {
+                      dir.write("config.cfg", "old\r\n");
+                      fs::permissions(dir.file("config.cfg"),
+                                      fs::perms::owner_read | fs::perms::owner_write);
+                  },
+                  [](const TempDir& dir) { return replaceFile(dir.file("config.cfg"), "new"); },
+                  [](const TempDir& dir) {
+                      EXPECT_EQ(modeOf(dir.file("config.cfg")), 0600u);
+                      EXPECT_EQ(dir.read("config.cfg"), "new");
+                  }},
+        FaultCase{"untouchedLinesKeepTheirBytes",
+                  [](const TempDir& dir) { dir.write("userconfig.cfg", kForeignLines); },
+                  [](const TempDir& dir) {
+                      return editFileLines(dir.file("userconfig.cfg"), [](StoredLines& lines) {
+                          lines.emplace_back("exec velmalias.cfg");
+                          return true;
+                      });
+                  },
+                  [](const TempDir& dir) {
+                      EXPECT_EQ(dir.read("userconfig.cfg"),
+                                kForeignLines + "exec velmalias.cfg\r\n");
+                  }},
+        FaultCase{"editThatChangesNothingWritesNothing",
+                  [](const TempDir& dir) { dir.write("userconfig.cfg", "a\nb"); },
+                  [](const TempDir& dir) {
+                      return editFileLines(dir.file("userconfig.cfg"),
+                                           [](StoredLines&) { return false; });
+                  },
+                  [](const TempDir& dir) { EXPECT_EQ(dir.read("userconfig.cfg"), "a\nb"); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FileFaults, replaceKeepsTheOwnerWhereItMay) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only a privileged process may give a file away";
+    }
+    TempDir dir;
+    dir.write("config.cfg", "old");
+    ASSERT_EQ(::chown(dir.file("config.cfg").c_str(), 4321, 4321), 0);
+    ASSERT_TRUE(replaceFile(dir.file("config.cfg"), "new"));
+    struct stat status {};
+    ASSERT_EQ(::stat(dir.file("config.cfg").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4321u);
+}
+
+// A folder the player may not write to, holding a file he may: the temporary file cannot be
+// made, so the file is rewritten in place. Run as a user without privileges, in a child process
+// when the test runs as root, which may write anywhere.
+TEST(FileFaults, writableFileInAReadOnlyFolderIsRewrittenInPlace) {
+    TempDir dir;
+    fs::create_directory(dir.file("cstrike"));
+    dir.write("cstrike/config.cfg", "old line\r\n");
+    const fs::path folder = dir.file("cstrike");
+    const auto rewrite = [&] {
+        const bool replaced = replaceFile(folder / "config.cfg", "new\r\n").ok;
+        const bool edited = editFileLines(folder / "config.cfg", [](StoredLines& lines) {
+                                lines.emplace_back("added");
+                                return true;
+                            }).ok;
+        const bool appended = appendText(folder / "config.cfg", "more\r\n").ok;
+        return replaced && edited && appended;
+    };
+    if (::geteuid() == 0) {
+        constexpr uid_t kNobody = 65534;
+        ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown((folder / "config.cfg").c_str(), kNobody, kNobody), 0);
+        fs::permissions(folder, fs::perms(0555));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+            ::_exit(dropped && rewrite() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    } else {
+        fs::permissions(folder, fs::perms(0555));
+        EXPECT_TRUE(rewrite());
+    }
+    fs::permissions(folder, fs::perms(0755));
+    EXPECT_EQ(dir.read("cstrike/config.cfg"), "new\r\nadded\r\nmore\r\n");
+    EXPECT_EQ(dir.entryCount("cstrike"), 1u);
+}
+
+// A folder where writing stops after a few kilobytes: a small tmpfs where this process may
+// mount one, else a file-size limit on the process, which fails the write the same way.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path& where)
+        : m_where(where) {
+        fs::create_directory(m_where);
+        m_mounted = ::mount("tmpfs", m_where.c_str(), "tmpfs", 0, "size=16k") == 0;
+    }
+    ~FullDisk() {
+        endLimit();
+        if (m_mounted) {
+            ::umount2(m_where.c_str(), MNT_DETACH);
+        }
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    // From here on, a write of more than the disk holds fails.
+    void fill() {
+        if (m_mounted) {
+            return; // 16 KiB hold the small files; the big writes below do not fit
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = 16 * 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        m_limited = true;
+    }
+    void endLimit() {
+        if (m_limited) {
+            ::setrlimit(RLIMIT_FSIZE, &m_saved);
+            std::signal(SIGXFSZ, SIG_DFL);
+            m_limited = false;
+        }
+    }
+
+private:
+    fs::path m_where;
+    bool m_mounted = false;
+    bool m_limited = false;
+    rlimit m_saved{};
+};
+
+const std::string kBig(64 * 1024, 'x');
+
+std::string readAll(const fs::path& path) {
+    return readFileBytes(path).value_or("<unreadable>");
+}
+
+TEST(FileFaults, fullDiskLeavesEveryFileAsItWas) {
+    TempDir dir;
+    FullDisk disk(dir.file("disk"));
+    const fs::path config = dir.file("disk/config.cfg");
+    ASSERT_TRUE(replaceFile(config, "bind \"a\" \"b\"\r\n"));
+    disk.fill();
+    EXPECT_FALSE(replaceFile(config, kBig));
+    EXPECT_FALSE(appendText(config, kBig));
+    EXPECT_FALSE(editFileLines(config, [](StoredLines& lines) {
+        lines.push_back(kBig);
+        return true;
+    }));
+    disk.endLimit();
+    EXPECT_EQ(readAll(config), "bind \"a\" \"b\"\r\n");
+    EXPECT_EQ(dir.entryCount("disk"), 1u);
+}
+
+// A failed append takes back its own bytes only, not a line another writer added while it
+// waited for the lock.
+TEST(FileFaults, failedAppendKeepsWhatAnotherWriterAddedMeanwhile) {
+    TempDir dir;
+    FullDisk disk(dir.file("disk"));
+    const fs::path config = dir.file("disk/config.cfg");
+    ASSERT_TRUE(replaceFile(config, "first\r\n"));
+    disk.fill();
+
+    FileLock other;
+    ASSERT_TRUE(other.acquire(config));
+    IoResult appended;
+    std::thread writer([&] { appended = appendText(config, kBig); });
+    // The writer now waits for the lock; the other writer adds its line meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ofstream(config, std::ios::app | std::ios::binary) << "other\r\n";
+    other.release();
+    writer.join();
+    disk.endLimit();
+
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(readAll(config), "first\r\nother\r\n");
+}
+
+} // namespace
+} // namespace velmorax
+
+#endif

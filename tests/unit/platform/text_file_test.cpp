@@ -1,0 +1,231 @@
+#include "core/platform/code_page.h"
+#include "core/platform/field_reader.h"
+#include "core/platform/text_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace velmorax {
+namespace {
+
+using test::TempDir;
+
+struct LinesCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+class SplitLines : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(SplitLines, acceptsEveryLineEnd) {
+    EXPECT_EQ(splitLines(GetParam().text), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, SplitLines,
+    testing::Values(LinesCase{"empty", "", {}}, LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                    LinesCase{"lf", "a\nb\n", {"a", "b"}}, LinesCase{"cr", "a\rb\r", {"a", "b"}},
+                    LinesCase{"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                    LinesCase{"noFinalEnd", "a\r\nb", {"a", "b"}},
+                    LinesCase{"blankLines", "\r\n\r\na\n\n", {"", "", "a", ""}},
+                    LinesCase{"lfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}}),
+    [](const auto& info) { return info.param.name; });
+
+struct FieldsCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> fields;
+};
+
+class Fields : public testing::TestWithParam<FieldsCase> {};
+
+TEST_P(Fields, areReadInSequence) {
+    FieldReader reader(GetParam().text);
+    std::vector<std::string> fields;
+    while (!reader.atEnd()) {
+        fields.emplace_back(reader.next());
+    }
+    EXPECT_EQ(fields, GetParam().fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Fields,
+    testing::Values(FieldsCase{"commaAndLines", "a,b\r\nc\r\n", {"a", "b", "c"}},
+                    FieldsCase{"leadingBlanksSkipped", "   a,  b", {"a", "b"}},
+                    FieldsCase{"trailingBlanksKept", "a  ,b", {"a  ", "b"}},
+                    FieldsCase{"quotedRunsToNextQuote", "\"x, y\",z", {"x, y", "z"}},
+                    FieldsCase{
+                        "bindLineIsOneField", "bind \"a\" \"+jump\"\r\n", {"bind \"a\" \"+jump\""}},
+                    FieldsCase{"bindWithCommaStopsThere",
+                               "bind \"a\" \"say hi, all\"",
+                               {"bind \"a\" \"say hi", "all\""}},
+                    FieldsCase{"lfOnlyLines",
+                               "bind \"a\" \"x\"\nbind \"b\" \"y\"\n",
+                               {"bind \"a\" \"x\"", "bind \"b\" \"y\""}},
+                    FieldsCase{"textAfterClosingQuoteDropped", "\"a\"bc,d", {"a", "d"}},
+                    FieldsCase{"unclosedQuoteRunsToEnd", "\"abc", {"abc"}},
+                    FieldsCase{"emptyLineIsEmptyField", "\r\nx", {"", "x"}}),
+    [](const auto& info) { return info.param.name; });
+
+// Fields read from a file a piece at a time must be the fields of the whole text, whatever
+// falls on the boundary of two pieces: a CR LF, an open quote, a run of blanks, a long field.
+TEST(FieldFile, readsTheSameFieldsAsTheWholeText) {
+    TempDir dir;
+    const char alphabet[] = {'a', 'b', ' ', ' ', ',', '"', '\r', '\n', 'x', 'y', 'z', 'q'};
+    std::mt19937 random(7);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{131071},
+                                   std::size_t{131072}, std::size_t{131073}, std::size_t{700000}}) {
+        std::string text;
+        for (std::size_t i = 0; i < size; ++i) {
+            text += alphabet[random() % sizeof alphabet];
+        }
+        if (size > 200000) {
+            text[131071] = '\r'; // a line end split between the first two pieces
+            text[131072] = '\n';
+            text.insert(200000, std::string(300000, 'L')); // a field longer than a piece
+        }
+        dir.write("fields.txt", text);
+
+        std::vector<std::string> expected;
+        FieldReader whole(text);
+        while (!whole.atEnd()) {
+            expected.emplace_back(whole.next());
+        }
+        std::vector<std::string> read;
+        FieldFileReader file(dir.file("fields.txt"));
+        ASSERT_TRUE(file.isOpen());
+        while (const auto field = file.next()) {
+            read.emplace_back(*field);
+        }
+        EXPECT_FALSE(file.readFailed());
+        EXPECT_EQ(read, expected) << "size " << size;
+    }
+}
+
+TEST(FieldFile, aMissingFileIsNotOpen) {
+    TempDir dir;
+    FieldFileReader file(dir.file("missing.cfg"));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.next(), std::nullopt);
+}
+
+TEST(FirstField, readsUpToCommaOrLineEnd) {
+    TempDir dir;
+    const struct {
+        std::string bytes;
+        std::optional<std::string> field;
+    } cases[] = {
+        {"#18\r\n", "#18"},
+        {"#18,more text\r\n", "#18"},
+        {"C:\\Spiele\\cstrike\\", "C:\\Spiele\\cstrike\\"},
+        {"", std::nullopt},
+        {"first\nsecond\n", "first"},
+    };
+    for (const auto& c : cases) {
+        dir.write("f.cfg", c.bytes);
+        EXPECT_EQ(readFirstField(dir.file("f.cfg")), c.field) << c.bytes;
+    }
+    EXPECT_EQ(readFirstField(dir.file("missing.cfg")), std::nullopt);
+}
+
+TEST(AppendText, addsToTheEndAndCreatesMissingFiles) {
+    TempDir dir;
+    ASSERT_TRUE(appendText(dir.file("c.cfg"), "\r\nbind \"a\" \"x\"\r\n"));
+    ASSERT_TRUE(appendText(dir.file("c.cfg"), "\r\nbind \"b\" \"y\"\r\n"));
+    EXPECT_EQ(dir.read("c.cfg"), "\r\nbind \"a\" \"x\"\r\n\r\nbind \"b\" \"y\"\r\n");
+}
+
+TEST(AppendText, keepsAReadOnlyFileAsItWas) {
+    TempDir dir;
+    dir.write("c.cfg", "old");
+    std::filesystem::permissions(dir.file("c.cfg"), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(appendText(dir.file("c.cfg"), "new"));
+    EXPECT_EQ(dir.read("c.cfg"), "old");
+}
+
+TEST(AppendText, failsIntoAFolderThatDoesNotExist) {
+    TempDir dir;
+    EXPECT_FALSE(appendText(dir.file("gone/c.cfg"), "x"));
+}
+
+TEST(ReplaceFile, replacesWholeAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    dir.write("v.cfg", "old content that is longer");
+    ASSERT_TRUE(replaceFile(dir.file("v.cfg"), "new\r\n"));
+    EXPECT_EQ(dir.read("v.cfg"), "new\r\n");
+    EXPECT_EQ(dir.entryCount(), 1);
+}
+
+TEST(ReplaceFile, keepsAReadOnlyFileAsItWas) {
+    TempDir dir;
+    dir.write("v.cfg", "old");
+    std::filesystem::permissions(dir.file("v.cfg"), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(replaceFile(dir.file("v.cfg"), "new"));
+    EXPECT_EQ(dir.read("v.cfg"), "old");
+    EXPECT_EQ(dir.entryCount(), 1);
+}
+
+TEST(ReplaceFile, failsIntoAFolderThatDoesNotExist) {
+    TempDir dir;
+    EXPECT_FALSE(replaceFile(dir.file("gone/v.cfg"), "x"));
+}
+
+TEST(FileLock, aLockHeldTooLongIsAFailureNotASkip) {
+    TempDir dir;
+    dir.write("config.cfg", "old");
+    FileLock holder;
+    ASSERT_TRUE(holder.acquire(dir.file("config.cfg")));
+    std::thread([&] {
+        FileLock waiter;
+        const IoResult result =
+            waiter.acquire(dir.file("config.cfg"), std::chrono::milliseconds(50));
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.detail.find("timed out"), std::string::npos) << result.detail;
+    }).join();
+    holder.release();
+    FileLock after;
+    EXPECT_TRUE(after.acquire(dir.file("config.cfg"), std::chrono::milliseconds(50)));
+}
+
+struct CodePageCase {
+    const char* name;
+    std::string utf8;
+    std::string windows1252;
+};
+
+class Windows1252 : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(Windows1252, encodesAndDecodes) {
+    EXPECT_EQ(encodeText(GetParam().utf8, CodePage::Windows1252), GetParam().windows1252);
+    EXPECT_EQ(decodeText(GetParam().windows1252, CodePage::Windows1252), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Windows1252,
+                         testing::Values(CodePageCase{"ascii", "bind \"a\"", "bind \"a\""},
+                                         CodePageCase{"umlauts", "Über ß ä",
+                                                      "\xDC"
+                                                      "ber \xDF \xE4"},
+                                         CodePageCase{"euroAndQuotes", "€ „x“", "\x80 \x84x\x93"},
+                                         CodePageCase{"latinOneTop", "ÿ", "\xFF"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Windows1252, unmappableCharactersBecomeQuestionMarks) {
+    EXPECT_EQ(encodeText("漢 x 🙂", CodePage::Windows1252), "? x ?");
+}
+
+TEST(Utf8, malformedBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(decodeText("a\xFF"
+                         "b",
+                         CodePage::Utf8),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(decodeText("Straße", CodePage::Utf8), "Straße");
+}
+
+} // namespace
+} // namespace velmorax
