@@ -27,8 +27,8 @@ struct ChildLimit {
     rlim_t value;
 };
 
-// The exit code of body run in a forked child with the limit set; the signal's number, negated,
-// when a signal ended the child.
+// The exit code of body run in a forked child with the limit set; 124 when it threw, and the
+// signal's number, negated, when a signal ended the child.
 inline int runInChild(const std::function<int()>& body, std::optional<ChildLimit> limit) {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -38,7 +38,12 @@ inline int runInChild(const std::function<int()>& body, std::optional<ChildLimit
                 ::_exit(125);
             }
         }
-        ::_exit(body());
+        // Nothing may leave the child: an exception would run the rest of the tests in it.
+        try {
+            ::_exit(body());
+        } catch (...) {
+            ::_exit(124);
+        }
     }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child) {
