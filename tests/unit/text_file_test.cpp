@@ -147,6 +147,7 @@ TEST(EditFileLines, keepsEachLinesEndAndFollowsTheFilesStyle) {
         std::erase(lines, "b");
         return true;
     };
+    const auto keepAll = [](StoredLines&) { return true; };
     const auto insertFirst = [](StoredLines& lines) {
         lines.insert(lines.begin(), "new");
         return true;
@@ -168,6 +169,7 @@ TEST(EditFileLines, keepsEachLinesEndAndFollowsTheFilesStyle) {
         {"removedLineTakesItsEnd", "a\r\nb\nc\rd", dropB, "a\r\nc\rd"},
         {"lastLineStaysWithoutEnd", "b\nc", dropB, "c"},
         {"insertedBeforeKeptLines", "a\r\nb\n", insertFirst, "new\r\na\r\nb\n"},
+        {"rewrittenUnchangedKeepsEveryByte", "\r\na\n\rb\r\r\n\nc", keepAll, "\r\na\n\rb\r\r\n\nc"},
         {"repeatedLinesKeepTheirOwnEnds", "b\r\nx\nb\nx\r\n", dropB, "x\nx\r\n"},
     };
     for (const auto& row : rows) {
