@@ -149,7 +149,7 @@ IoResult applyUndo(const std::string& gameDir, const UndoPlan& plan) {
             bool checked = false;
             bytes = readSource(gameDir, restore.name, source, &checked);
             if (!bytes || !checked) {
-                change.commit(); // what was restored so far can be undone as well
+                change.commit();
                 return IoResult::failure("read snapshot of " + restore.name);
             }
         }
@@ -172,6 +172,7 @@ IoResult applyUndo(const std::string& gameDir, const UndoPlan& plan) {
             result = IoResult::failure(std::string(kChangedSincePlanned));
         }
         if (!result) {
+            // What was restored so far is recorded, so that it can be undone as well.
             change.commit();
             return result;
         }
