@@ -13,7 +13,8 @@ namespace velmorax::history {
 
 // The history of the changes Velmorax made to a game directory lives in the folder
 // velmorax-backup/ inside it, so that it travels with the game: journal.txt with one line per
-// change, and one folder per change with the previous bytes of each file it touched.
+// change, and one folder per change with the previous bytes of each file it rewrote (of a file
+// it only appended to, the journal line holds the old size and hash instead).
 inline constexpr std::string_view kBackupFolder = "velmorax-backup";
 inline constexpr std::string_view kJournalName = "journal.txt";
 inline constexpr std::string_view kLockName = "journal";
