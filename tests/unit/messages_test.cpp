@@ -209,6 +209,11 @@ const MessageRow kRows[] = {
      messages::snapshotMissingMessage("config.cfg"),
      {"Die Sicherung von config.cfg fehlt im Ordner velmorax-backup. Es wurde nichts verändert.",
       "Rückgängig machen", Buttons::Ok, Icon::Error}},
+    {"unrestorable",
+     messages::unrestorableMessage("config.cfg"),
+     {"Der alte Stand von config.cfg lässt sich nicht wiederherstellen: die Datei wurde seitdem "
+      "außerhalb von Velmorax geändert. Es wurde nichts verändert.",
+      "Rückgängig machen", Buttons::Ok, Icon::Error}},
     {"journalFailed",
      messages::journalFailedMessage(),
      {"Die Änderung wurde gespeichert, konnte aber nicht in den Verlauf eingetragen werden "

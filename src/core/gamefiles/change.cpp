@@ -1,5 +1,6 @@
 #include "core/gamefiles/change.h"
 
+#include "core/gamefiles/before_state.h"
 #include "core/gamefiles/messages.h"
 #include "core/gamefiles/tracked_binds.h"
 #include "core/platform/game_files.h"
@@ -34,6 +35,23 @@ std::string formatTime(const char* format) {
 IoResult checkedName(std::string_view name) {
     return isPlainFileName(name) ? IoResult::success()
                                  : IoResult::failure("not a file of the game directory");
+}
+
+// Writes a snapshot from bytes; fails leaving no partial copy.
+IoResult writeSnapshot(const std::filesystem::path& target, std::string_view bytes) {
+    std::FILE* file = openFile(target, "wb");
+    bool written = file != nullptr;
+    if (file != nullptr) {
+        written =
+            (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
+        written = std::fclose(file) == 0 && written;
+    }
+    if (!written) {
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
+        return IoResult::failure("snapshot: write");
+    }
+    return IoResult::success();
 }
 
 } // namespace
@@ -96,43 +114,117 @@ Change::~Change() {
     }
 }
 
+FileRecord* Change::record(std::string_view name) {
+    const auto it = std::find_if(m_files.begin(), m_files.end(),
+                                 [&](const FileRecord& r) { return r.name == name; });
+    return it == m_files.end() ? nullptr : &*it;
+}
+
+IoResult Change::makeFolders(bool forCopies) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pathFromUtf8(m_gameDir), ec)) {
+        return IoResult::failure("the game directory does not exist");
+    }
+    // Folder by folder: the game directory itself is never created here. The history folder is
+    // made before an append too, so that a change that cannot be recorded writes nothing.
+    std::filesystem::create_directory(backupDir(m_gameDir), ec);
+    if (!ec && forCopies) {
+        std::filesystem::create_directory(backupDir(m_gameDir) / pathFromUtf8(m_id), ec);
+    }
+    if (ec) {
+        m_snapshotFailed = true;
+        return IoResult::failure("create snapshot folder: " + ec.message());
+    }
+    return IoResult::success();
+}
+
+std::optional<FileRecord> Change::earlierPiece(std::string_view name) const {
+    // A piece of the same change that ran earlier (the window's, before its helper's) kept the
+    // state before the change, which stays.
+    const Journal journal = readJournal(m_gameDir);
+    if (const Entry* entry = journal.find(m_id)) {
+        if (const FileRecord* file = entry->file(name)) {
+            return FileRecord{file->name, file->existedBefore, {}, file->prefix};
+        }
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(snapshotPath(m_gameDir, m_id, name), ec)) {
+        return FileRecord{std::string(name), true, {}, {}};
+    }
+    return std::nullopt;
+}
+
 IoResult Change::keepBefore(std::string_view name, bool& added) {
     added = false;
     m_snapshotFailed = false;
     if (IoResult valid = checkedName(name); !valid) {
         return valid;
     }
-    if (std::any_of(m_files.begin(), m_files.end(),
-                    [&](const FileRecord& r) { return r.name == name; })) {
+    if (FileRecord* known = record(name)) {
+        return known->prefix ? keepWholeCopy(*known) : IoResult::success();
+    }
+    if (IoResult made = makeFolders(true); !made) {
+        return made;
+    }
+    std::optional<FileRecord> file = earlierPiece(name);
+    if (file && file->prefix) {
+        if (IoResult kept = keepWholeCopy(*file); !kept) {
+            return kept;
+        }
+    } else if (!file) {
+        const auto source = pathFromUtf8(gameFile(name));
+        std::error_code ec;
+        const bool existed = std::filesystem::exists(source, ec);
+        if (existed) {
+            if (IoResult kept = keepSnapshot(source, snapshotPath(m_gameDir, m_id, name)); !kept) {
+                m_snapshotFailed = true;
+                return kept;
+            }
+            m_copied.emplace_back(name);
+        }
+        file = FileRecord{std::string(name), existed, {}, {}};
+    }
+    m_files.push_back(std::move(*file));
+    added = true;
+    return IoResult::success();
+}
+
+IoResult Change::keepPrefix(std::string_view name, std::optional<std::uintmax_t> oldSize) {
+    if (!oldSize) {
+        m_files.push_back({std::string(name), false, {}, {}});
         return IoResult::success();
     }
-    const auto source = pathFromUtf8(gameFile(name));
-    const auto target = snapshotPath(m_gameDir, m_id, name);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(pathFromUtf8(m_gameDir), ec)) {
-        return IoResult::failure("the game directory does not exist");
-    }
-    // Folder by folder: the game directory itself is never created here.
-    std::filesystem::create_directory(backupDir(m_gameDir), ec);
-    if (!ec) {
-        std::filesystem::create_directory(target.parent_path(), ec);
-    }
-    if (ec) {
+    // Read under the append's lock, so no other writer's bytes are among them.
+    const auto bytes = readFileBytes(pathFromUtf8(gameFile(name)));
+    if (!bytes || bytes->size() < *oldSize) {
         m_snapshotFailed = true;
-        return IoResult::failure("create snapshot folder: " + ec.message());
+        return IoResult::failure("snapshot: read the file before appending");
     }
-    const bool existed = std::filesystem::exists(source, ec);
-    // A snapshot a piece of the same change kept earlier (the window's, before its helper's)
-    // is the state before the change and stays.
-    if (existed && !std::filesystem::exists(target, ec)) {
-        if (IoResult kept = keepSnapshot(source, target); !kept) {
+    const std::string_view before = std::string_view(*bytes).substr(0, *oldSize);
+    m_files.push_back({std::string(name), true, {}, KeptPrefix{*oldSize, contentHash(before)}});
+    return IoResult::success();
+}
+
+IoResult Change::keepWholeCopy(FileRecord& file) {
+    if (IoResult made = makeFolders(true); !made) {
+        return made;
+    }
+    const auto target = snapshotPath(m_gameDir, m_id, file.name);
+    std::error_code ec;
+    if (!std::filesystem::exists(target, ec)) {
+        auto bytes = readFileBytes(pathFromUtf8(gameFile(file.name)));
+        if (!bytes || !startsWithKept(*bytes, *file.prefix)) {
+            m_snapshotFailed = true;
+            return IoResult::failure("snapshot: the file changed since it was appended to");
+        }
+        bytes->resize(static_cast<std::size_t>(file.prefix->size));
+        if (IoResult kept = writeSnapshot(target, *bytes); !kept) {
             m_snapshotFailed = true;
             return kept;
         }
-        m_copied.emplace_back(name);
+        m_copied.push_back(file.name);
     }
-    m_files.push_back({std::string(name), existed, {}});
-    added = true;
+    file.prefix.reset();
     return IoResult::success();
 }
 
@@ -171,6 +263,12 @@ void Change::dropUnchanged() {
             }
             continue;
         }
+        if (file.prefix) {
+            if (file.afterHash == file.prefix->hash) {
+                unchanged.push_back(file.name);
+            }
+            continue;
+        }
         const auto snapshot = snapshotPath(m_gameDir, m_id, file.name);
         // The sizes tell most changes apart without reading the bytes.
         if (std::filesystem::file_size(snapshot, ec) != std::filesystem::file_size(now, ec) || ec) {
@@ -187,9 +285,29 @@ void Change::dropUnchanged() {
 }
 
 IoResult Change::append(std::string_view name, std::string_view utf8) {
+    m_snapshotFailed = false;
+    if (IoResult valid = checkedName(name); !valid) {
+        return valid;
+    }
     bool added = false;
-    IoResult result = keepBefore(name, added);
-    return result ? finish(name, added, appendText(pathFromUtf8(gameFile(name)), utf8)) : result;
+    if (record(name) == nullptr) {
+        if (IoResult made = makeFolders(false); !made) {
+            return made;
+        }
+        if (auto file = earlierPiece(name)) {
+            m_files.push_back(std::move(*file));
+            added = true;
+        }
+    }
+    const IoResult written =
+        appendText(pathFromUtf8(gameFile(name)), utf8, [&](std::optional<std::uintmax_t> size) {
+            if (record(name) != nullptr) {
+                return IoResult::success();
+            }
+            added = true;
+            return keepPrefix(name, size);
+        });
+    return finish(name, added, written);
 }
 
 IoResult Change::replace(std::string_view name, std::string_view utf8, CodePage codePage) {
@@ -214,6 +332,13 @@ IoResult Change::editLines(std::string_view name, const std::function<bool(Store
     bool added = false;
     IoResult result = keepBefore(name, added);
     return result ? finish(name, added, editFileLines(pathFromUtf8(gameFile(name)), edit)) : result;
+}
+
+IoResult Change::editBytes(std::string_view name,
+                           const std::function<bool(std::optional<std::string>&)>& edit) {
+    bool added = false;
+    IoResult result = keepBefore(name, added);
+    return result ? finish(name, added, editFileBytes(pathFromUtf8(gameFile(name)), edit)) : result;
 }
 
 IoResult Change::remove(std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@ namespace velmorax::history {
 
 // The history of the changes Velmorax made to a game directory lives in the folder
 // velmorax-backup/ inside it, so that it travels with the game: journal.txt with one line per
-// change, and one folder per change with the previous bytes of each file it touched.
+// change, and one folder per change with the previous bytes of each file it rewrote (of a file
+// it only appended to, the journal line holds the old size and hash instead).
 inline constexpr std::string_view kBackupFolder = "velmorax-backup";
 inline constexpr std::string_view kJournalName = "journal.txt";
 inline constexpr std::string_view kLockName = "journal";
@@ -25,11 +27,21 @@ enum class EntryKind {
     Declined, // the player did not want lost binds back; not a change
 };
 
+// What a change that only appended to a file keeps in place of a copy: the file's size before
+// and contentHash() of those bytes, with which the file goes on to begin.
+struct KeptPrefix {
+    std::uintmax_t size = 0;
+    std::string hash;
+    bool operator==(const KeptPrefix&) const = default;
+};
+
 // One file a change touched.
 struct FileRecord {
     std::string name;          // a plain file name in the game directory
     bool existedBefore = true; // false: the file did not exist; the change kept no bytes of it
     std::string afterHash;     // contentHash() of the file after the change; empty: removed
+    std::optional<KeptPrefix> prefix; // set: no snapshot; the bytes before are a later state's
+                                      // first prefix->size bytes
     bool operator==(const FileRecord&) const = default;
 };
 

@@ -404,11 +404,13 @@ IoResult replaceUnderLock(const std::filesystem::path& target, const std::string
 
 } // namespace
 
-IoResult appendText(const std::filesystem::path& path, std::string_view utf8) {
-    return appendBytes(path, encodeText(utf8));
+IoResult appendText(const std::filesystem::path& path, std::string_view utf8,
+                    const BeforeAppend& before) {
+    return appendBytes(path, encodeText(utf8), before);
 }
 
-IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes) {
+IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes,
+                     const BeforeAppend& before) {
     const std::filesystem::path target = resolveLinks(path);
     FileLock lock;
     if (IoResult locked = lock.acquire(target); !locked) {
@@ -416,6 +418,17 @@ IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes) 
     }
     if (isReadOnly(target)) {
         return IoResult::failure("file is read-only");
+    }
+    if (before) {
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(target, ec);
+        const std::uintmax_t size = exists ? std::filesystem::file_size(target, ec) : 0;
+        if (ec) {
+            return IoResult::failure("size before append: " + ec.message());
+        }
+        if (IoResult ready = before(exists ? std::optional(size) : std::nullopt); !ready) {
+            return ready;
+        }
     }
     std::FILE* file = openFile(target, "ab");
     if (file == nullptr) {
@@ -449,6 +462,34 @@ IoResult replaceFileBytes(const std::filesystem::path& path, std::string_view by
         return locked;
     }
     return replaceUnderLock(target, std::string(bytes));
+}
+
+IoResult editFileBytes(const std::filesystem::path& path,
+                       const std::function<bool(std::optional<std::string>& bytes)>& edit) {
+    const std::filesystem::path target = resolveLinks(path);
+    FileLock lock;
+    if (IoResult locked = lock.acquire(target); !locked) {
+        return locked;
+    }
+    std::optional<std::string> bytes;
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(target, ec);
+    if (existed) {
+        bytes = readFileBytes(target);
+        if (!bytes) {
+            return IoResult::failure("read");
+        }
+    }
+    if (!edit(bytes)) {
+        return IoResult::success();
+    }
+    if (bytes) {
+        return replaceUnderLock(target, *bytes);
+    }
+    if (existed && !std::filesystem::remove(target, ec) && ec) {
+        return IoResult::failure("remove: " + ec.message());
+    }
+    return IoResult::success();
 }
 
 namespace {

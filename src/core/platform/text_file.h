@@ -133,10 +133,15 @@ bool isLockFile(const std::filesystem::path& path);
 // keeps the link.
 std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
+// Called under the file's lock before an append writes, with the file's size then (nothing when
+// it does not exist yet). A failure stops the append before it writes or creates anything.
+using BeforeAppend = std::function<IoResult(std::optional<std::uintmax_t> oldSize)>;
+
 // Appends UTF-8 text to a file in the system code page with one write, under the file's lock.
 // The file is created when missing. Either the whole text is added or the file is left as it
 // was: a failed write takes back only its own bytes.
-IoResult appendText(const std::filesystem::path& path, std::string_view utf8);
+IoResult appendText(const std::filesystem::path& path, std::string_view utf8,
+                    const BeforeAppend& before = {});
 
 // Replaces a file with UTF-8 text in the system code page, under the file's lock. The text goes
 // to a temporary file in the same folder, which takes the old file's mode (and owner where the
@@ -149,8 +154,16 @@ IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8,
                      CodePage codePage = systemCodePage());
 
 // The same two for bytes that are written as they are, without a code page.
-IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes);
+IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes,
+                     const BeforeAppend& before = {});
 IoResult replaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// A read-modify-write of a file's bytes under its lock. edit gets the bytes (nothing when the
+// file does not exist; an unreadable file is a failure) and changes them to what the file is to
+// hold, or to nothing to remove it; unless it returns false, the file is replaced (as
+// replaceFileBytes does) or removed.
+IoResult editFileBytes(const std::filesystem::path& path,
+                       const std::function<bool(std::optional<std::string>& bytes)>& edit);
 
 // The lines of a file as stored: its bytes, in whatever code page it is written, without line
 // ends.

@@ -202,6 +202,58 @@ TEST(AppendText, failsIntoAFolderThatDoesNotExist) {
     EXPECT_FALSE(appendText(dir.file("gone/c.cfg"), "x"));
 }
 
+TEST(AppendText, asksBeforeWritingUnderTheLockAndARefusalWritesNothing) {
+    TempDir dir;
+    dir.write("c.cfg", "old");
+    std::vector<std::optional<std::uintmax_t>> sizes;
+    std::string name;
+    const auto record = [&](std::optional<std::uintmax_t> size) {
+        sizes.push_back(size);
+        // Another writer waits for the lock meanwhile.
+        FileLock other;
+        EXPECT_FALSE(other.acquire(dir.file(name), std::chrono::milliseconds(20))) << name;
+        return IoResult::success();
+    };
+    name = "c.cfg";
+    ASSERT_TRUE(appendText(dir.file(name), "+1", record));
+    name = "new.cfg";
+    ASSERT_TRUE(appendText(dir.file(name), "x", record));
+    EXPECT_EQ(sizes, (std::vector<std::optional<std::uintmax_t>>{3u, std::nullopt}));
+    const auto refuse = [](std::optional<std::uintmax_t>) { return IoResult::failure("no"); };
+    EXPECT_FALSE(appendText(dir.file("c.cfg"), "+2", refuse));
+    EXPECT_FALSE(appendText(dir.file("missing.cfg"), "x", refuse));
+    EXPECT_EQ(dir.read("c.cfg"), "old+1");
+    EXPECT_FALSE(dir.exists("missing.cfg"));
+}
+
+TEST(EditFileBytes, replacesRemovesOrLeavesTheFile) {
+    TempDir dir;
+    dir.write("c.cfg", "old bytes");
+    ASSERT_TRUE(editFileBytes(dir.file("c.cfg"), [](std::optional<std::string>& bytes) {
+        EXPECT_EQ(bytes, "old bytes");
+        bytes->resize(3);
+        return true;
+    }));
+    EXPECT_EQ(dir.read("c.cfg"), "old");
+    ASSERT_TRUE(editFileBytes(dir.file("c.cfg"), [](std::optional<std::string>& bytes) {
+        bytes = "ignored";
+        return false;
+    }));
+    EXPECT_EQ(dir.read("c.cfg"), "old");
+    ASSERT_TRUE(editFileBytes(dir.file("c.cfg"), [](std::optional<std::string>& bytes) {
+        bytes.reset();
+        return true;
+    }));
+    EXPECT_FALSE(dir.exists("c.cfg"));
+    ASSERT_TRUE(editFileBytes(dir.file("c.cfg"), [](std::optional<std::string>& bytes) {
+        EXPECT_FALSE(bytes.has_value());
+        bytes = "new";
+        return true;
+    }));
+    EXPECT_EQ(dir.read("c.cfg"), "new");
+    EXPECT_EQ(dir.entryCount(), 1);
+}
+
 TEST(ReplaceFile, replacesWholeAndLeavesNoTemporaryFile) {
     TempDir dir;
     dir.write("v.cfg", "old content that is longer");
