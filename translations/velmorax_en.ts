@@ -699,6 +699,14 @@ Bad arguments or an unusable folder give exit code 2.
         <source>Bind von %1 entfernt</source>
         <translation>Bind of %1 removed</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden</source>
+        <translation>The file “%1” cannot be read</translation>
+    </message>
+    <message>
+        <source>Zu viele exec-Aufrufe; die Auswertung endet hier</source>
+        <translation>Too many execs; the evaluation stops here</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompts</name>

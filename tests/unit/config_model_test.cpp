@@ -35,12 +35,16 @@ const char* kindName(FindingKind kind) {
         return "undefined-alias";
     case FindingKind::MissingExec:
         return "missing";
+    case FindingKind::UnreadableExec:
+        return "unreadable";
     case FindingKind::ExecRefused:
         return "refused";
     case FindingKind::ExecCycle:
         return "cycle";
     case FindingKind::ExecTooDeep:
         return "too-deep";
+    case FindingKind::TooMuchExec:
+        return "too-much";
     case FindingKind::LongLine:
         return "long-line";
     case FindingKind::SelfAlias:
@@ -122,9 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"b.cfg", "exec a.cfg\nbind b slot2\n"}},
                   "a=slot1@a.cfg:1\nb=slot2@b.cfg:2\n",
                   "b.cfg:1 cycle\n"},
+        ModelCase{"ConfigRunningItselfIsACycleNotASecondRun",
+                  {{"config.cfg", "bind NOKEY slot1\nexec ./config.cfg\nbind a slot2\n"}},
+                  "a=slot2@config.cfg:3\n",
+                  "config.cfg:1 unknown-key NOKEY\nconfig.cfg:2 cycle\n"},
+        ModelCase{"DotSegmentsNameTheSameFile",
+                  {{"config.cfg", "exec sub/a.cfg\nexec ./sub//./a.cfg\n"},
+                   {"sub/a.cfg", "bind NOKEY x\nbind b slot1\nexec .//sub/a.cfg\n"}},
+                  "b=slot1@sub/a.cfg:2\n",
+                  "sub/a.cfg:1 unknown-key NOKEY\nsub/a.cfg:3 cycle\n"},
         ModelCase{"MissingExecIsFoundButOptionalFilesAreNot",
                   {{"config.cfg", "exec gone.cfg\nexec userconfig.cfg\nexec Autoexec.cfg\n"
-                                  "exec velmscripts.cfg\nexec velmnam.cfg\n"}},
+                                  "exec velmscripts.cfg\nexec ./velmnam.cfg\n"}},
                   "",
                   "config.cfg:1 missing\n"},
         ModelCase{"RefusedExec",
