@@ -210,8 +210,10 @@ private:
                 file.state = StartFile::State::Read;
                 file.bytes = std::move(*bytes);
             } else {
+                // A folder of that name is no file either; a file the system will not open is.
                 const auto type = std::filesystem::status(path, error).type();
-                file.state = type == std::filesystem::file_type::not_found
+                file.state = type == std::filesystem::file_type::not_found ||
+                                     type == std::filesystem::file_type::directory
                                  ? StartFile::State::Missing
                                  : StartFile::State::Unreadable;
             }

@@ -137,9 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "sub/a.cfg:1 unknown-key NOKEY\nsub/a.cfg:3 cycle\n"},
         ModelCase{"MissingExecIsFoundButOptionalFilesAreNot",
                   {{"config.cfg", "exec gone.cfg\nexec userconfig.cfg\nexec Autoexec.cfg\n"
-                                  "exec velmscripts.cfg\nexec ./velmnam.cfg\n"}},
+                                  "exec velmscripts.cfg\nexec ./velmnam.cfg\nexec folder\n"},
+                   {"folder/x.cfg", ""}},
                   "",
-                  "config.cfg:1 missing\n"},
+                  "config.cfg:1 missing\nconfig.cfg:6 missing\n"},
         ModelCase{"RefusedExec",
                   {{"config.cfg", "exec ../x.cfg\nexec /etc/x.cfg\n"}},
                   "",
