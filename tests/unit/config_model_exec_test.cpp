@@ -51,13 +51,13 @@ std::string describe(const ConfigModel& model) {
 // than the test already uses; `asUser` runs it as that user. Otherwise the text says how it
 // ended.
 std::string inChild(const std::function<std::string()>& work, uid_t asUser = ::geteuid()) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) {
+    int ends[2];
+    if (::pipe(ends) != 0) {
         return "<no pipe>";
     }
     const pid_t child = ::fork();
     if (child == 0) {
-        ::close(pipe[0]);
+        ::close(ends[0]);
         ::alarm(10);
 #ifndef VELMORAX_ASAN
         long pages = 0;
@@ -71,16 +71,16 @@ std::string inChild(const std::function<std::string()>& work, uid_t asUser = ::g
         }
         const std::string result = work();
         const bool written =
-            ::write(pipe[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+            ::write(ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
         ::_exit(written ? 0 : 4);
     }
-    ::close(pipe[1]);
+    ::close(ends[1]);
     std::string result;
     char buffer[4096];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
         result.append(buffer, static_cast<std::size_t>(got));
     }
-    ::close(pipe[0]);
+    ::close(ends[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     if (WIFSIGNALED(status)) {
