@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [name, alias] : model.aliases) {
         FUZZ_CHECK(ran(model, alias.place.file));
     }
-    // The start ends where its budget runs out: one finding, and nothing ran after it.
+    // The start ends where its budget runs out: one finding, after everything that ran.
     const auto stop = std::find_if(model.findings.begin(), model.findings.end(), [](const auto& f) {
         return f.kind == velmorax::FindingKind::TooMuchExec;
     });

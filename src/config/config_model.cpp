@@ -223,8 +223,10 @@ private:
         return index;
     }
 
-    // Ends the start where its budget ran out, with one finding there.
-    void stop(const ConfigPlace& place) {
+    // Ends the start where its budget ran out, with one finding at the line that ran out. It
+    // sorts after everything that ran, also after the lines of files that line exec'd.
+    void stop(ConfigPlace place) {
+        place.order = ++m_order;
         addFinding(FindingKind::TooMuchExec, place, {});
         m_stopped = true;
     }
