@@ -707,6 +707,18 @@ Bad arguments or an unusable folder give exit code 2.
         <source>Zu viele exec-Aufrufe; die Auswertung endet hier</source>
         <translation>Too many execs; the evaluation stops here</translation>
     </message>
+    <message>
+        <source>Der Pfad enthält ein Anführungszeichen (&quot;) oder einen Zeilenumbruch und kann nicht gespeichert werden:<byte value="xd"/>%1<byte value="xd"/>Bitte wählen sie einen Ordner ohne diese Zeichen.</source>
+        <translation>The path contains a quotation mark (&quot;) or a line break and cannot be saved:<byte value="xd"/>%1<byte value="xd"/>Please choose a folder without these characters.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Pfad</source>
+        <translation>Invalid path</translation>
+    </message>
+    <message>
+        <source>Konnte Datei %1 nicht schreiben: sie wäre zu groß, die Grenze für Dateigrößen ist erreicht!</source>
+        <translation>Could not write the file %1: it would be too big, the file size limit is reached!</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompts</name>

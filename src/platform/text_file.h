@@ -94,6 +94,13 @@ std::string joinLinesCrLf(const std::vector<std::string>& lines);
 inline constexpr std::chrono::milliseconds kLockWait{10000};
 inline constexpr std::string_view kLockTimedOut =
     "timed out waiting for another program to finish writing";
+// The detail of a write that the system refused because the file would pass the process's
+// file-size limit (EFBIG).
+inline constexpr std::string_view kFileTooLarge = "file size limit reached";
+
+// Makes a write past the file-size limit fail with EFBIG instead of ending the process by
+// SIGXFSZ, so that the writer can take its bytes back. Called at the start of every program.
+void ignoreFileSizeSignal();
 
 // An exclusive lock on a file, held by every writer of it (the windows and the helper programs)
 // for each read-modify-write, replace and append. It is taken on a lock file beside the file,
@@ -151,8 +158,9 @@ using StoredLines = std::vector<std::string>;
 
 // A read-modify-write of a file's lines under its lock. Reads the lines (none when the file does
 // not exist; an unreadable file is a failure), lets edit change them and, unless it returns
-// false, replaces the file with them, each followed by CR LF. Lines that edit leaves alone keep
-// their bytes; new lines are stored text (encodeText).
+// false, replaces the file with them. Lines that edit leaves alone keep their bytes and their
+// line end; new lines are stored text (encodeText) and end as the file's first line ends, with
+// CR LF in a file that has no line end yet.
 IoResult editFileLines(const std::filesystem::path& path,
                        const std::function<bool(StoredLines&)>& edit);
 
