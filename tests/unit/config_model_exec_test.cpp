@@ -12,20 +12,10 @@
 #include <string>
 
 #ifndef _WIN32
-#include <csignal>
-#include <fstream>
+#include "support/child_process.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <cstdio>
 #include <unistd.h>
-#endif
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VELMORAX_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELMORAX_ASAN 1
-#endif
 #endif
 
 namespace velmorax {
@@ -47,49 +37,37 @@ std::string describe(const ConfigModel& model) {
 
 #ifndef _WIN32
 // Runs `work` in a child process and returns what it returned. The child may take ten seconds
-// and, unless AddressSanitizer reserves its shadow memory in the address space, 512 MiB more
-// than the test already uses; `asUser` runs it as that user. Otherwise the text says how it
-// ended.
+// and map 512 MiB more than the test (where that can be limited); `asUser` runs it as that
+// user. Otherwise the text says how it ended.
 std::string inChild(const std::function<std::string()>& work, uid_t asUser = ::geteuid()) {
-    int ends[2];
-    if (::pipe(ends) != 0) {
-        return "<no pipe>";
+    std::FILE* out = std::tmpfile();
+    if (out == nullptr) {
+        return "<no temporary file>";
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        ::alarm(10);
-#ifndef VELMORAX_ASAN
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t limit = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (512u << 20);
-        const rlimit memory{limit, limit};
-        ::setrlimit(RLIMIT_AS, &memory);
-#endif
-        if (asUser != ::geteuid() && (::setgid(asUser) != 0 || ::setuid(asUser) != 0)) {
-            ::_exit(3);
-        }
-        const std::string result = work();
-        const bool written =
-            ::write(ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
-        ::_exit(written ? 0 : 4);
-    }
-    ::close(ends[1]);
+    const int code = test::runInChild(
+        [&] {
+            ::alarm(10);
+            if (asUser != ::geteuid() && (::setgid(asUser) != 0 || ::setuid(asUser) != 0)) {
+                return 3;
+            }
+            const std::string result = work();
+            return std::fwrite(result.data(), 1, result.size(), out) == result.size() &&
+                           std::fflush(out) == 0
+                       ? 0
+                       : 4;
+        },
+        test::addressSpaceLimit(rlim_t{512} << 20));
     std::string result;
+    std::rewind(out);
     char buffer[4096];
-    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
-        result.append(buffer, static_cast<std::size_t>(got));
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, out)) > 0;) {
+        result.append(buffer, got);
     }
-    ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) {
-        return "<killed by signal " + std::to_string(WTERMSIG(status)) + ">";
+    std::fclose(out);
+    if (code < 0) {
+        return "<killed by signal " + std::to_string(-code) + ">";
     }
-    if (WEXITSTATUS(status) != 0) {
-        return "<exit " + std::to_string(WEXITSTATUS(status)) + ">";
-    }
-    return result;
+    return code == 0 ? result : "<exit " + std::to_string(code) + ">";
 }
 #else
 std::string inChild(const std::function<std::string()>& work) {
