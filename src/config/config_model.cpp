@@ -286,19 +286,30 @@ private:
             return;
         }
         bool reportedCut = false;
-        const auto run = [&](std::string_view command, bool cut) {
+        const auto run = [&](std::string_view command, bool cut, const ConfigPlace& at) {
             if (cut && !reportedCut) {
                 reportedCut = true;
-                addFinding(FindingKind::LongLine, place, {});
+                addFinding(FindingKind::LongLine, at, {});
             }
-            runCommand(command, place, depth);
+            runCommand(command, at, depth);
         };
         if (!hasSemicolon) {
             const bool cut = line.size() > kMaxCommandLength;
-            run(cut ? line.substr(0, kMaxCommandLength) : line, cut);
-        } else {
-            forEachCommand(line, run);
+            run(cut ? line.substr(0, kMaxCommandLength) : line, cut, place);
+            return;
         }
+        // The commands after an exec run after the lines of the files it ran, so they take a
+        // later place in the order.
+        ConfigPlace later;
+        const ConfigPlace* at = &place;
+        forEachCommand(line, [&](std::string_view command, bool cut) {
+            if (at->order != m_order) {
+                later = place;
+                later.order = ++m_order;
+                at = &later;
+            }
+            run(command, cut, *at);
+        });
     }
 
     // Most lines of a config.cfg are settings. A line whose only command begins with none of

@@ -120,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"more.cfg", "bind a slot2\nbind b slot2\n"}},
                   "a=slot3@config.cfg:2\nb=slot2@more.cfg:2\n",
                   "more.cfg:1 twice a\n"},
+        ModelCase{"CommandsAfterAnExecRunAfterItsFile",
+                  {{"config.cfg", "bind NOKEY1 x; exec a.cfg; bind NOKEY3 x; bind f slot3\n"},
+                   {"a.cfg", "bind NOKEY2 x\nbind f slot2\n"}},
+                  "f=slot3@config.cfg:1\n",
+                  "config.cfg:1 unknown-key NOKEY1\na.cfg:1 unknown-key NOKEY2\na.cfg:2 twice f\n"
+                  "config.cfg:1 unknown-key NOKEY3\n"},
         ModelCase{"ExecCycleRunsOnce",
                   {{"config.cfg", "exec a.cfg\n"},
                    {"a.cfg", "bind a slot1\nexec b.cfg\n"},
