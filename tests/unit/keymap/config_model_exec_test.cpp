@@ -1,7 +1,7 @@
 // The config model on exec chains that branch without end, and on files it may not read. The
 // runaway fixtures are built in a child process with a time and memory limit of its own, so a
 // model that multiplies its work fails the test instead of hanging the machine.
-#include "config/config_model.h"
+#include "core/keymap/config_model.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
