@@ -5,9 +5,9 @@
 namespace velmorax {
 
 // Whether a lower-case name is a command or setting of the engine or of Counter-Strike, as
-// opposed to an alias a player defines. A `+name` counts with its `-name` twin. Settings are
-// recognised by the prefixes the engine gives them (cl_, hud_, r_ …), so the answer errs
-// towards "known".
+// opposed to an alias a player defines: a name of the game's catalogue (game_catalogue.h; a
+// `-name` counts with its `+name` twin), or a setting the catalogue lacks but whose prefix the
+// engine gives its settings (cl_, hud_, r_ …), so the answer errs towards "known".
 bool isGameCommand(std::string_view lowerName);
 
 } // namespace velmorax
