@@ -31,12 +31,14 @@ std::string oneLine(std::string_view text) {
 
 HelperError fileError(const history::Change& change, std::string_view name,
                       std::string_view detail) {
-    // The one failure the player can do something about: wait and try again.
-    const std::string reason =
-        detail == kLockTimedOut
-            ? worded({"ein anderes Programm schreibt sie gerade; bitte erneut versuchen",
-                      "another program is writing it just now; please try again"})
-            : std::string(detail);
+    // The failures the player can do something about: wait and try again, or make room.
+    std::string reason(detail);
+    if (detail == kLockTimedOut) {
+        reason = worded({"ein anderes Programm schreibt sie gerade; bitte erneut versuchen",
+                         "another program is writing it just now; please try again"});
+    } else if (detail == kDiskFull) {
+        reason = worded({"der Datenträger ist voll", "the disk is full"});
+    }
     if (change.snapshotFailed()) {
         return HelperError({"Konnte keine Sicherung von %1 im Ordner velmorax-backup anlegen "
                             "(%2). Die Datei wurde nicht verändert.",

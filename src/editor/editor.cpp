@@ -107,8 +107,9 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
     history::Change change(m_state.gameDir, {});
     change.setText(fillParts(history::kEditorChange, {name}));
     if (!change.replace(name, fileText, codePage)) {
-        m_prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
-                                               : messages::kEditorSaveFailed);
+        m_prompts.show(change.snapshotFailed()
+                           ? messages::snapshotFailedMessage(path, change.diskFull())
+                           : messages::kEditorSaveFailed);
         return SaveOutcome::Failed;
     }
     if (!change.commit()) {

@@ -2,6 +2,7 @@
 
 #include "history/lost_binds.h"
 #include "history/messages.h"
+#include "platform/file_copy.h"
 #include "platform/game_files.h"
 
 #include <algorithm>
@@ -58,15 +59,11 @@ std::string changeIdFromEnvironment() {
 }
 
 IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem::path& target) {
-    std::error_code ec;
-    // The system's own file copy: a kernel copy where there is one.
-    std::filesystem::copy_file(source, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(target, ignored);
-        return IoResult::failure("snapshot: " + ec.message());
+    IoResult copied = copyToNewFile(source, target);
+    if (!copied && copied.detail != kDiskFull) {
+        copied.detail = "snapshot: " + copied.detail;
     }
-    return IoResult::success();
+    return copied;
 }
 
 std::vector<TextPiece> changeTextPieces(const std::string& text) {
@@ -99,6 +96,7 @@ Change::~Change() {
 IoResult Change::keepBefore(std::string_view name, bool& added) {
     added = false;
     m_snapshotFailed = false;
+    m_diskFull = false;
     if (IoResult valid = checkedName(name); !valid) {
         return valid;
     }
@@ -107,26 +105,25 @@ IoResult Change::keepBefore(std::string_view name, bool& added) {
         return IoResult::success();
     }
     const auto source = pathFromUtf8(gameFile(name));
-    const auto target = snapshotPath(m_gameDir, m_id, name);
     std::error_code ec;
     if (!std::filesystem::is_directory(pathFromUtf8(m_gameDir), ec)) {
         return IoResult::failure("the game directory does not exist");
     }
-    // Folder by folder: the game directory itself is never created here.
-    std::filesystem::create_directory(backupDir(m_gameDir), ec);
-    if (!ec) {
-        std::filesystem::create_directory(target.parent_path(), ec);
-    }
-    if (ec) {
+    if (IoResult made = makeSnapshotFolder(m_gameDir, m_id); !made) {
         m_snapshotFailed = true;
-        return IoResult::failure("create snapshot folder: " + ec.message());
+        m_diskFull = made.detail == kDiskFull;
+        return made;
     }
+    // Only now: making the folder decides where the history lies.
+    const auto target = snapshotPath(m_gameDir, m_id, name);
     const bool existed = std::filesystem::exists(source, ec);
     // A snapshot a piece of the same change kept earlier (the window's, before its helper's)
     // is the state before the change and stays.
     if (existed && !std::filesystem::exists(target, ec)) {
         if (IoResult kept = keepSnapshot(source, target); !kept) {
             m_snapshotFailed = true;
+            m_diskFull = kept.detail == kDiskFull;
+            removeEmptySnapshotFolder(m_gameDir, m_id);
             return kept;
         }
         m_copied.emplace_back(name);
@@ -157,7 +154,7 @@ void Change::forget(std::string_view name) {
     if (std::erase(m_copied, name) != 0) {
         std::filesystem::remove(snapshot, ec);
     }
-    std::filesystem::remove(snapshot.parent_path(), ec); // only when empty
+    removeEmptySnapshotFolder(m_gameDir, m_id);
 }
 
 void Change::dropUnchanged() {

@@ -65,6 +65,8 @@ public:
 
     // True when the last failure was the snapshot: the file was left as it was.
     bool snapshotFailed() const { return m_snapshotFailed; }
+    // True when that snapshot failed because the disk is full.
+    bool diskFull() const { return m_diskFull; }
     bool touchedAnything() const { return !m_files.empty(); }
     std::string description() const;
 
@@ -91,6 +93,7 @@ private:
     std::vector<std::string> m_copied; // snapshots this object wrote, not an earlier piece's
     bool m_replacedConfig = false;
     bool m_snapshotFailed = false;
+    bool m_diskFull = false;
     bool m_committed = false;
 };
 

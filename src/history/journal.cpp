@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
+#include <unordered_map>
 
 namespace velmorax::history {
 
@@ -15,6 +17,9 @@ namespace {
 // A snapshot folder that no journal line names belongs to a change that is still being written
 // or that broke off; only one this old is taken for the latter.
 constexpr std::chrono::hours kOrphanAge{1};
+// However long a chain of undos is, the journal keeps at most this many times the changes it
+// is told to keep.
+constexpr std::size_t kPullLimit = 4;
 
 constexpr char kFieldSeparator = '\t';
 constexpr char kItemSeparator = '|';
@@ -187,10 +192,6 @@ const Entry* Journal::newestChange() const {
     return nullptr;
 }
 
-std::filesystem::path backupDir(const std::string& gameDir) {
-    return pathFromUtf8(gameDir) / pathFromUtf8(std::string(kBackupFolder));
-}
-
 std::filesystem::path journalPath(const std::string& gameDir) {
     return backupDir(gameDir) / pathFromUtf8(std::string(kJournalName));
 }
@@ -322,9 +323,36 @@ bool parseEntry(std::string_view line, Entry& entry) {
     return true;
 }
 
+namespace {
+
+// Where each entry of a journal being read stands, by kind and id: pieces written under one id
+// are merged into the first, without searching every earlier entry.
+class EntryIndex {
+public:
+    // Adds a piece to the journal; returns the index of the entry it became part of.
+    std::size_t add(Journal& journal, Entry entry) {
+        std::string key(kindName(entry.kind));
+        key += kFieldSeparator;
+        key += entry.id;
+        const auto [it, added] = m_entries.try_emplace(std::move(key), journal.entries.size());
+        if (added) {
+            journal.entries.push_back(std::move(entry));
+        } else {
+            mergeInto(journal.entries[it->second], std::move(entry));
+        }
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> m_entries;
+};
+
+} // namespace
+
 Journal parseJournal(std::string_view text) {
     Journal journal;
-    forEachLine(text, [&journal](std::string_view line) {
+    EntryIndex index;
+    forEachLine(text, [&](std::string_view line) {
         if (line.empty()) {
             return;
         }
@@ -333,13 +361,7 @@ Journal parseJournal(std::string_view text) {
             ++journal.skippedLines;
             return;
         }
-        for (auto& earlier : journal.entries) {
-            if (earlier.id == entry.id && earlier.kind == entry.kind) {
-                mergeInto(earlier, std::move(entry));
-                return;
-            }
-        }
-        journal.entries.push_back(std::move(entry));
+        index.add(journal, std::move(entry));
     });
     return journal;
 }
@@ -354,12 +376,75 @@ namespace {
 // Every writer of the journal holds this lock for its whole read-modify-write. It is taken for
 // a name of its own, as the journal file's own lock is taken by each single write.
 IoResult lockJournal(const std::string& gameDir, FileLock& lock) {
-    std::error_code ec;
-    std::filesystem::create_directory(backupDir(gameDir), ec);
-    if (ec) {
-        return IoResult::failure("create backup folder: " + ec.message());
+    if (IoResult made = makeBackupDir(gameDir); !made) {
+        return made;
     }
     return lock.acquire(backupDir(gameDir) / pathFromUtf8(std::string(kLockName)), kLockWait);
+}
+
+// Whether the file ends in the middle of a line; only its last byte is read.
+bool endsInTornLine(const std::filesystem::path& path) {
+    std::FILE* file = openFile(path, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool torn = std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) != '\n';
+    std::fclose(file);
+    return torn;
+}
+
+// The index of the oldest entry that pruning keeps: the newest `keep` changes, and the target
+// of a kept undo with everything after it, because the state before the target is where
+// undoing the undo has to start from. A chain of undos pulls in at most kPullLimit times
+// `keep` changes.
+std::size_t oldestKept(const Journal& journal, std::size_t keep) {
+    std::vector<std::size_t> changes;
+    std::unordered_map<std::string_view, std::size_t> changeAt;
+    for (std::size_t i = 0; i < journal.entries.size(); ++i) {
+        if (journal.entries[i].isChange()) {
+            changes.push_back(i);
+            changeAt.try_emplace(journal.entries[i].id, i);
+        }
+    }
+    if (changes.size() <= keep) {
+        return 0;
+    }
+    std::size_t oldest = changes[changes.size() - keep];
+    const std::size_t limit =
+        changes.size() > keep * kPullLimit ? changes[changes.size() - keep * kPullLimit] : 0;
+    // From the newest back: a target is always older than its undo, so an entry left behind
+    // once the scan passes the oldest kept one is never pulled in later.
+    for (std::size_t i = journal.entries.size(); i-- > oldest;) {
+        const Entry& entry = journal.entries[i];
+        if (entry.kind != EntryKind::Undo) {
+            continue;
+        }
+        const auto target = changeAt.find(entry.target);
+        if (target != changeAt.end() && target->second < oldest) {
+            oldest = std::max(target->second, limit);
+        }
+    }
+    return oldest;
+}
+
+// Removes the snapshot folders of the pruned changes, and those no journal line names that
+// are old enough to belong to a change that broke off. Only a folder with its marker goes.
+void removeOldSnapshots(const std::string& gameDir, const std::set<std::string>& kept,
+                        const std::set<std::string>& pruned) {
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& item : std::filesystem::directory_iterator(backupDir(gameDir), ec)) {
+        const std::string name = pathToUtf8(item.path().filename());
+        if (!isValidId(name) || kept.count(name) != 0 || !item.is_directory(ec) ||
+            item.is_symlink(ec)) {
+            continue;
+        }
+        const bool orphan = pruned.count(name) == 0;
+        if (orphan && now - item.last_write_time(ec) < kOrphanAge) {
+            continue;
+        }
+        removeSnapshotFolder(item.path(), name);
+    }
 }
 
 } // namespace
@@ -371,12 +456,8 @@ IoResult appendEntry(const std::string& gameDir, const Entry& entry) {
     }
     const auto path = journalPath(gameDir);
     std::string block;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        const auto text = readAll(path);
-        if (text && !text->empty() && text->back() != '\n') {
-            block += kLineEnd; // closes a torn last line, which stays a broken line of its own
-        }
+    if (endsInTornLine(path)) {
+        block += kLineEnd; // closes a torn last line, which stays a broken line of its own
     }
     block += formatEntry(entry);
     block += kLineEnd;
@@ -392,71 +473,45 @@ IoResult pruneJournal(const std::string& gameDir, std::size_t keep) {
     if (!text) {
         return IoResult::success();
     }
-    struct Line {
-        std::string_view text;
+    // Each line with the entry it belongs to; a broken line belongs to none.
+    constexpr std::size_t kBroken = SIZE_MAX;
+    std::vector<std::pair<std::string_view, std::size_t>> lines;
+    Journal journal;
+    EntryIndex index;
+    forEachLine(*text, [&](std::string_view line) {
         Entry entry;
-    };
-    std::vector<Line> lines;
-    forEachLine(*text, [&lines](std::string_view line) {
-        Entry entry;
-        if (parseEntry(line, entry)) {
-            lines.push_back({line, std::move(entry)});
-        }
+        lines.emplace_back(line, parseEntry(line, entry) ? index.add(journal, std::move(entry))
+                                                         : kBroken);
     });
-    const Journal journal = parseJournal(*text);
-    std::vector<std::string> changeIds;
-    for (const auto& entry : journal.entries) {
-        if (entry.isChange()) {
-            changeIds.push_back(entry.id);
+    // A declined answer counts only while no change came after it: only the last entry can be
+    // one that is kept.
+    const std::size_t oldest = oldestKept(journal, keep);
+    const auto isKept = [&](std::size_t i) {
+        return i != kBroken && i >= oldest &&
+               (journal.entries[i].isChange() || i + 1 == journal.entries.size());
+    };
+    std::string rewritten;
+    bool dropped = false;
+    for (const auto& [line, entry] : lines) {
+        if (isKept(entry)) {
+            rewritten.append(line).append(kLineEnd);
+        } else {
+            dropped = true;
         }
     }
-    if (changeIds.size() <= keep) {
-        return IoResult::success();
-    }
-    // The oldest kept entry; a kept undo pulls its target and everything after it back in,
-    // because the state before the target is where undoing the undo has to start from.
-    std::size_t oldest = journal.indexOf(changeIds[changeIds.size() - keep]);
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (std::size_t i = oldest; i < journal.entries.size(); ++i) {
-            const auto& entry = journal.entries[i];
-            if (entry.kind == EntryKind::Undo) {
-                const std::size_t target = journal.indexOf(entry.target);
-                if (target < oldest) {
-                    oldest = target;
-                    moved = true;
-                }
-            }
+    if (dropped) {
+        if (IoResult written = replaceFileBytes(journalPath(gameDir), rewritten); !written) {
+            return written;
         }
     }
     std::set<std::string> kept;
     std::set<std::string> pruned;
     for (std::size_t i = 0; i < journal.entries.size(); ++i) {
-        (i >= oldest ? kept : pruned).insert(journal.entries[i].id);
-    }
-    std::string rewritten;
-    for (const auto& line : lines) {
-        if (kept.count(line.entry.id) != 0) {
-            rewritten.append(line.text).append(kLineEnd);
+        if (journal.entries[i].isChange()) {
+            (isKept(i) ? kept : pruned).insert(journal.entries[i].id);
         }
     }
-    const IoResult written = replaceFileBytes(journalPath(gameDir), rewritten);
-    if (!written) {
-        return written;
-    }
-    std::error_code ec;
-    const auto now = std::filesystem::file_time_type::clock::now();
-    for (const auto& item : std::filesystem::directory_iterator(backupDir(gameDir), ec)) {
-        const std::string name = pathToUtf8(item.path().filename());
-        if (!item.is_directory(ec) || !isValidId(name) || kept.count(name) != 0) {
-            continue;
-        }
-        const bool orphan = pruned.count(name) == 0;
-        if (orphan && now - item.last_write_time(ec) < kOrphanAge) {
-            continue;
-        }
-        std::filesystem::remove_all(item.path(), ec);
-    }
+    removeOldSnapshots(gameDir, kept, pruned);
     return IoResult::success();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/history_folder.h"
 #include "platform/text_file.h"
 
 #include <cstddef>
@@ -10,10 +11,7 @@
 
 namespace velmorax::history {
 
-// The history of the changes Velmorax made to a game directory lives in the folder
-// velmorax-backup/ inside it, so that it travels with the game: journal.txt with one line per
-// change, and one folder per change with the previous bytes of each file it touched.
-inline constexpr std::string_view kBackupFolder = "velmorax-backup";
+// The journal and the snapshot folders lie in the history folder, backupDir().
 inline constexpr std::string_view kJournalName = "journal.txt";
 inline constexpr std::string_view kLockName = "journal";
 // How many changes are kept; older ones are pruned unless a kept one needs them.
@@ -64,7 +62,6 @@ struct Journal {
     const Entry* newestChange() const;
 };
 
-std::filesystem::path backupDir(const std::string& gameDir);
 std::filesystem::path journalPath(const std::string& gameDir);
 std::filesystem::path snapshotPath(const std::string& gameDir, std::string_view id,
                                    std::string_view fileName);

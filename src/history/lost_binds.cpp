@@ -38,10 +38,10 @@ std::map<std::string, BindRecord> trackedBinds(const Journal& journal) {
         }
         before.emplace(entry.id, tracked);
         if (entry.kind == EntryKind::Undo) {
+            // A target the journal no longer holds is older than all of it: whatever it bound
+            // before the undo was undone.
             const auto it = before.find(entry.target);
-            if (it != before.end()) {
-                tracked = it->second;
-            }
+            tracked = it != before.end() ? it->second : std::map<std::string, BindRecord>{};
         }
         for (const auto& bind : entry.binds) {
             tracked[normalKey(bind.key)] = bind;
@@ -131,7 +131,11 @@ IoResult declineLostBinds(const std::string& gameDir, const std::vector<BindReco
     entry.id = newChangeId();
     entry.time = currentTime();
     entry.binds = lost;
-    return appendEntry(gameDir, entry);
+    IoResult result = appendEntry(gameDir, entry);
+    if (result) {
+        result = pruneJournal(gameDir); // drops the answer this one replaces
+    }
+    return result;
 }
 
 LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts, RunningGame& runningGame) {

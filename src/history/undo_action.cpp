@@ -2,6 +2,7 @@
 
 #include "history/history_window.h"
 #include "history/journal.h"
+#include "history/messages.h"
 #include "history/undo.h"
 #include "platform/run_state.h"
 #include "ui/qt_text.h"
@@ -77,6 +78,15 @@ void HistoryMenu::refreshWhenTheJournalChanged() {
         if (auto* window = m_windows.find<HistoryWindow>()) {
             window->refresh();
         }
+        tellWhereTheHistoryWent();
+    }
+}
+
+void HistoryMenu::tellWhereTheHistoryWent() {
+    const WindowServices& services = m_windows.services();
+    if (const auto folder = history::takeOutsideNote(services.state.gameDir)) {
+        services.prompts.show(
+            messages::historyOutsideMessage(services.state.gameDir, pathToUtf8(*folder)));
     }
 }
 

@@ -85,8 +85,9 @@ bool reportIfFailed(const history::Change& change, Prompts& prompts, const IoRes
                     std::string_view name) {
     if (!result) {
         const std::string path = change.gameFile(name);
-        prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
-                                             : messages::writeFailedMessage(path));
+        prompts.show(change.snapshotFailed()
+                         ? messages::snapshotFailedMessage(path, change.diskFull())
+                         : messages::writeFailedMessage(path));
     }
     return result.ok;
 }
