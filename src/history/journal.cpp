@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -329,18 +330,19 @@ namespace {
 // are merged into the first, without searching every earlier entry.
 class EntryIndex {
 public:
-    // Adds a piece to the journal; returns the index of the entry it became part of.
-    std::size_t add(Journal& journal, Entry entry) {
-        std::string key(kindName(entry.kind));
+    // Room for the entries of a journal text, one a line at most.
+    explicit EntryIndex(std::string_view text) {
+        m_entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    }
+
+    // The index of the entry of this kind and id, and whether it is a new one; a new one gets
+    // the index `next`.
+    std::pair<std::size_t, bool> place(EntryKind kind, std::string_view id, std::size_t next) {
+        std::string key(kindName(kind));
         key += kFieldSeparator;
-        key += entry.id;
-        const auto [it, added] = m_entries.try_emplace(std::move(key), journal.entries.size());
-        if (added) {
-            journal.entries.push_back(std::move(entry));
-        } else {
-            mergeInto(journal.entries[it->second], std::move(entry));
-        }
-        return it->second;
+        key += id;
+        const auto [it, added] = m_entries.try_emplace(std::move(key), next);
+        return {it->second, added};
     }
 
 private:
@@ -351,7 +353,7 @@ private:
 
 Journal parseJournal(std::string_view text) {
     Journal journal;
-    EntryIndex index;
+    EntryIndex index(text);
     forEachLine(text, [&](std::string_view line) {
         if (line.empty()) {
             return;
@@ -361,7 +363,12 @@ Journal parseJournal(std::string_view text) {
             ++journal.skippedLines;
             return;
         }
-        index.add(journal, std::move(entry));
+        const auto [at, added] = index.place(entry.kind, entry.id, journal.entries.size());
+        if (added) {
+            journal.entries.push_back(std::move(entry));
+        } else {
+            mergeInto(journal.entries[at], std::move(entry));
+        }
     });
     return journal;
 }
@@ -393,17 +400,52 @@ bool endsInTornLine(const std::filesystem::path& path) {
     return torn;
 }
 
+// What pruning needs of an entry: its kind, id and undo target.
+struct EntryHead {
+    EntryKind kind = EntryKind::Change;
+    std::string id;
+    std::string target;
+    bool isChange() const { return kind != EntryKind::Declined; }
+};
+
+// The head of a journal line, without decoding the rest. Takes every line parseEntry() takes.
+bool parseHead(std::string_view line, EntryHead& head) {
+    const std::size_t lastField = line.rfind(kFieldSeparator);
+    if (lastField == std::string_view::npos ||
+        line.substr(lastField + 1) != checkSum(line.substr(0, lastField))) {
+        return false;
+    }
+    std::array<std::string_view, 8> fields;
+    std::string_view rest = line.substr(0, lastField);
+    for (std::size_t count = 0;; ++count) {
+        const std::size_t end = rest.find(kFieldSeparator);
+        if (count == fields.size()) {
+            return false;
+        }
+        fields[count] = rest.substr(0, end);
+        if (end == std::string_view::npos) {
+            if (count + 1 != fields.size()) {
+                return false;
+            }
+            break;
+        }
+        rest.remove_prefix(end + 1);
+    }
+    return kindOfName(fields[0], head.kind) && unescape(fields[1], head.id) && isValidId(head.id) &&
+           unescape(fields[7], head.target) && (head.target.empty() || isValidId(head.target));
+}
+
 // The index of the oldest entry that pruning keeps: the newest `keep` changes, and the target
 // of a kept undo with everything after it, because the state before the target is where
 // undoing the undo has to start from. A chain of undos pulls in at most kPullLimit times
 // `keep` changes.
-std::size_t oldestKept(const Journal& journal, std::size_t keep) {
+std::size_t oldestKept(const std::vector<EntryHead>& entries, std::size_t keep) {
     std::vector<std::size_t> changes;
     std::unordered_map<std::string_view, std::size_t> changeAt;
-    for (std::size_t i = 0; i < journal.entries.size(); ++i) {
-        if (journal.entries[i].isChange()) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].isChange()) {
             changes.push_back(i);
-            changeAt.try_emplace(journal.entries[i].id, i);
+            changeAt.try_emplace(entries[i].id, i);
         }
     }
     if (changes.size() <= keep) {
@@ -414,8 +456,8 @@ std::size_t oldestKept(const Journal& journal, std::size_t keep) {
         changes.size() > keep * kPullLimit ? changes[changes.size() - keep * kPullLimit] : 0;
     // From the newest back: a target is always older than its undo, so an entry left behind
     // once the scan passes the oldest kept one is never pulled in later.
-    for (std::size_t i = journal.entries.size(); i-- > oldest;) {
-        const Entry& entry = journal.entries[i];
+    for (std::size_t i = entries.size(); i-- > oldest;) {
+        const EntryHead& entry = entries[i];
         if (entry.kind != EntryKind::Undo) {
             continue;
         }
@@ -476,19 +518,25 @@ IoResult pruneJournal(const std::string& gameDir, std::size_t keep) {
     // Each line with the entry it belongs to; a broken line belongs to none.
     constexpr std::size_t kBroken = SIZE_MAX;
     std::vector<std::pair<std::string_view, std::size_t>> lines;
-    Journal journal;
-    EntryIndex index;
+    std::vector<EntryHead> entries;
+    EntryIndex index(*text);
     forEachLine(*text, [&](std::string_view line) {
-        Entry entry;
-        lines.emplace_back(line, parseEntry(line, entry) ? index.add(journal, std::move(entry))
-                                                         : kBroken);
+        EntryHead head;
+        if (!parseHead(line, head)) {
+            lines.emplace_back(line, kBroken);
+            return;
+        }
+        const auto [at, added] = index.place(head.kind, head.id, entries.size());
+        if (added) {
+            entries.push_back(std::move(head));
+        }
+        lines.emplace_back(line, at);
     });
     // A declined answer counts only while no change came after it: only the last entry can be
     // one that is kept.
-    const std::size_t oldest = oldestKept(journal, keep);
+    const std::size_t oldest = oldestKept(entries, keep);
     const auto isKept = [&](std::size_t i) {
-        return i != kBroken && i >= oldest &&
-               (journal.entries[i].isChange() || i + 1 == journal.entries.size());
+        return i != kBroken && i >= oldest && (entries[i].isChange() || i + 1 == entries.size());
     };
     std::string rewritten;
     bool dropped = false;
@@ -506,9 +554,9 @@ IoResult pruneJournal(const std::string& gameDir, std::size_t keep) {
     }
     std::set<std::string> kept;
     std::set<std::string> pruned;
-    for (std::size_t i = 0; i < journal.entries.size(); ++i) {
-        if (journal.entries[i].isChange()) {
-            (isKept(i) ? kept : pruned).insert(journal.entries[i].id);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].isChange()) {
+            (isKept(i) ? kept : pruned).insert(entries[i].id);
         }
     }
     removeOldSnapshots(gameDir, kept, pruned);
