@@ -3,6 +3,7 @@
 #include "history/journal.h"
 #include "platform/file_copy.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 

@@ -28,9 +28,9 @@ std::filesystem::path userDataDir();
 // game directory's path; empty when there is no user data folder.
 std::filesystem::path outsideBackupDir(const std::string& gameDir);
 
-// The one place that decides where a game directory's history lies: velmorax-backup when it
-// exists (also as a link to a folder elsewhere), else the folder under the user's data folder
-// when that exists, else velmorax-backup. Creates nothing.
+// The one place that decides where a game directory's history lies: velmorax-backup when
+// anything of that name exists (a link to a folder elsewhere serves as the folder), else the
+// folder under the user's data folder when that exists, else velmorax-backup. Creates nothing.
 std::filesystem::path backupDir(const std::string& gameDir);
 // Makes the history folder where backupDir() finds it: velmorax-backup, or the folder under
 // the user's data folder when the game directory refuses a new folder (read-only, not ours).

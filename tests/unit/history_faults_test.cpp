@@ -52,10 +52,6 @@ struct Game {
     TempDir dir;
 };
 
-void makeOld(const fs::path& path) {
-    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
-}
-
 struct LinkCase {
     const char* name;
     std::function<void(Game&)> prepare;
@@ -79,8 +75,8 @@ void writeOutside(const Game& game) {
     game.dir.write("elsewhere/Documents/letter.txt", "Dear");
     game.dir.write("elsewhere/Music/song.ogg", "la");
     game.dir.write("elsewhere/config.cfg", "precious");
-    makeOld(game.dir.file("elsewhere/Documents"));
-    makeOld(game.dir.file("elsewhere/Music"));
+    game.dir.backdate("elsewhere/Documents", std::chrono::hours(2));
+    game.dir.backdate("elsewhere/Music", std::chrono::hours(2));
 }
 
 void expectOutsideIntact(const Game& game) {

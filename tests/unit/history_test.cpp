@@ -333,10 +333,7 @@ TEST_P(Prune, removesOnlyWhatIsVelmoraxsAndNoLongerCounts) {
 }
 
 // Older than a change that is still being written could be.
-void makeOld(const std::filesystem::path& path) {
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
-                                               std::chrono::hours(2));
-}
+constexpr std::chrono::hours kOld{2};
 
 // A snapshot folder as a change that broke off leaves it, with the marker naming `markedAs`.
 void leaveSnapshotFolder(GameHistory& h, const std::string& id, const std::string& markedAs) {
@@ -370,7 +367,7 @@ const PruneCase kPruneCases[] = {
          h.game.write("velmorax-backup/Music/song.ogg", "la");
          h.game.write("velmorax-backup/20200101-000000-00000000/config.cfg", "no marker");
          for (const char* folder : {"Documents", "Music", "20200101-000000-00000000"}) {
-             makeOld(h.game.file(std::string("velmorax-backup/") + folder));
+             h.game.backdate(std::string("velmorax-backup/") + folder, kOld);
          }
      },
      1,
@@ -384,10 +381,10 @@ const PruneCase kPruneCases[] = {
      [](GameHistory& h) {
          h.change("f");
          leaveSnapshotFolder(h, "20200101-000000-0000000a", "20200101-000000-0000000a");
-         makeOld(h.game.file("velmorax-backup/20200101-000000-0000000a"));
+         h.game.backdate("velmorax-backup/20200101-000000-0000000a", kOld);
          leaveSnapshotFolder(h, "20200101-000000-0000000b", "20200101-000000-0000000b");
          leaveSnapshotFolder(h, "20200101-000000-0000000c", "another change");
-         makeOld(h.game.file("velmorax-backup/20200101-000000-0000000c"));
+         h.game.backdate("velmorax-backup/20200101-000000-0000000c", kOld);
      },
      kKeptChanges,
      [](GameHistory& h) {
