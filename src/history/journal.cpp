@@ -481,9 +481,13 @@ void removeOldSnapshots(const std::string& gameDir, const std::set<std::string>&
             item.is_symlink(ec)) {
             continue;
         }
-        const bool orphan = pruned.count(name) == 0;
-        if (orphan && now - item.last_write_time(ec) < kOrphanAge) {
-            continue;
+        if (pruned.count(name) == 0) {
+            // Not named by the journal: gone only when old enough, and its age must be known.
+            std::error_code timeError;
+            const auto written = item.last_write_time(timeError);
+            if (timeError || now - written < kOrphanAge) {
+                continue;
+            }
         }
         removeSnapshotFolder(item.path(), name);
     }
