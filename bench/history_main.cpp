@@ -1,12 +1,15 @@
-// The history's two costs, each against a command-line tool on the same file, in alternating
+// The history's costs, each against a command-line tool on the same file, in alternating
 // runs; prints the median ratios:
 // - a snapshot of a 5 MB config.cfg before a change, against `cp` of it (target <= 1.5);
 // - the lost-bind check at start on a 20 MB config.cfg, against `grep -c bind` (target <= 2.0);
 // - a change on a game directory whose journal grew to 40,000 lines (3 MB) before pruning
 //   bounded it, against a change on one with a full history of 100 changes: the first one, which
 //   prunes the journal (target <= 10.0), and the one after it (target <= 1.5).
+// And what 30 scripts appended to a 5 MB config.cfg leave in velmorax-backup, against the
+// file's size (target <= 11 MB); an undo of all 30 must give back the exact bytes.
 #include "history/change.h"
 #include "history/lost_binds.h"
+#include "history/undo.h"
 #include "ratio_support.h"
 
 #include <cstdio>
@@ -112,6 +115,45 @@ double timeChange(const std::string& gameDir) {
     return seconds(Clock::now() - start);
 }
 
+std::uintmax_t folderBytes(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+        bytes += item.is_regular_file() ? item.file_size() : 0;
+    }
+    return bytes;
+}
+
+// Thirty scripts, each one change appending its binds; then one undo back before the first.
+void reportAppends(const std::filesystem::path& game, const std::string& gameDir) {
+    constexpr int kScripts = 30;
+    constexpr std::uintmax_t kTarget = 11u * 1024 * 1024;
+    std::filesystem::remove_all(history::backupDir(gameDir));
+    const auto before = readFileBytes(game / "config.cfg");
+    std::string first;
+    for (int i = 0; i < kScripts; ++i) {
+        history::Change change(gameDir, "Bench");
+        const std::string key = "F" + std::to_string(i % 12 + 1);
+        if (!change.append("config.cfg", "\r\nbind \"" + key + "\" \"ducking\"\r\n")) {
+            std::fprintf(stderr, "append %d failed\n", i);
+            std::exit(1);
+        }
+        change.noteBind(key, "ducking");
+        change.commit();
+        first = first.empty() ? change.id() : first;
+    }
+    const std::uintmax_t kept = folderBytes(history::backupDir(gameDir));
+    const double ratio = static_cast<double>(kept) / static_cast<double>(before->size());
+    std::printf("history: %d appends on a 5 MB config.cfg keep %ju bytes in velmorax-backup, "
+                "%.4f of the file's size (target <= %ju bytes): %s\n",
+                kScripts, kept, ratio, kTarget, kept <= kTarget ? "met" : "NOT met");
+    const auto plan = history::planUndo(history::readJournal(gameDir), gameDir, first);
+    if (!plan || !history::applyUndo(gameDir, *plan) ||
+        readFileBytes(game / "config.cfg") != before) {
+        std::fprintf(stderr, "the undo of the %d appends did not give back the bytes\n", kScripts);
+        std::exit(1);
+    }
+}
+
 template <class First, class Second>
 void report(const char* what, const char* baseline, double target, First first, Second second) {
     first();
@@ -145,6 +187,9 @@ int main() {
         "snapshot of a 5 MB config.cfg", "cp", 1.5,
         [&] { return timeSnapshot(game / "config.cfg", dir / "snapshot"); },
         [&] { return timeCopy(game / "config.cfg", dir / "copy.cfg"); });
+
+    reportAppends(game, gameDir);
+    std::filesystem::remove_all(history::backupDir(gameDir));
 
     // Four binds Velmorax wrote: two still there, two the game threw away.
     {

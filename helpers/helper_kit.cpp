@@ -21,23 +21,19 @@ bool isControl(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
-// A message as one line: arguments quoted in it may hold line ends and other control
-// characters, which would break the line or act on a terminal.
-std::string oneLine(std::string_view text) {
-    std::string line(text);
-    std::replace_if(line.begin(), line.end(), isControl, '?');
-    return line;
-}
-
 HelperError fileError(const history::Change& change, std::string_view name,
                       std::string_view detail) {
-    // The failures the player can do something about: wait and try again, or make room.
+    // The failures the player can do something about: wait and try again, make room on the
+    // disk, or raise the limit.
     std::string reason(detail);
     if (detail == kLockTimedOut) {
         reason = worded({"ein anderes Programm schreibt sie gerade; bitte erneut versuchen",
                          "another program is writing it just now; please try again"});
     } else if (detail == kDiskFull) {
         reason = worded({"der Datenträger ist voll", "the disk is full"});
+    } else if (detail == kFileTooLarge) {
+        reason = worded({"Datei zu groß: die Grenze für Dateigrößen ist erreicht",
+                         "file too big: the file size limit is reached"});
     }
     if (change.snapshotFailed()) {
         return HelperError({"Konnte keine Sicherung von %1 im Ordner velmorax-backup anlegen "
@@ -52,6 +48,12 @@ HelperError fileError(const history::Change& change, std::string_view name,
 }
 
 } // namespace
+
+std::string oneLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), isControl, '?');
+    return line;
+}
 
 void refuseOverlongLines(const history::Change& change, std::string_view name,
                          const std::vector<std::string>& lines) {
@@ -198,6 +200,7 @@ int runHelper(std::string_view program, const HelperBody& body, const Arguments&
 }
 
 int helperMain(std::string_view program, const HelperBody& body, int argc, char** argv) {
+    ignoreFileSizeSignal();
     // The arguments come in the system code page (the ANSI code page on Windows); inside, text
     // is UTF-8.
     Arguments arguments;

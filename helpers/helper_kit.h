@@ -31,12 +31,17 @@ struct Wording {
 // without it, with its parts filled in.
 std::string worded(const Wording& wording, const std::vector<std::string>& parts = {});
 
+// A message as one line: parts quoted in it may hold line ends and other control characters,
+// which would break the line or act on a terminal, and a NUL, which would end it early. Each
+// becomes '?'.
+std::string oneLine(std::string_view text);
+
 // A run that has to stop: bad arguments, no game directory, a file that cannot be written.
 // Its text is the one line printed on standard error.
 class HelperError : public std::runtime_error {
 public:
     explicit HelperError(const Wording& wording, const std::vector<std::string>& parts = {})
-        : std::runtime_error(worded(wording, parts)) {}
+        : std::runtime_error(oneLine(worded(wording, parts))) {}
 };
 
 using Arguments = std::vector<std::string>;

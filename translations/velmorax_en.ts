@@ -707,6 +707,26 @@ Bad arguments or an unusable folder give exit code 2.
         <source>Im Spielordner %1 kann kein Ordner velmorax-backup angelegt werden. Den Verlauf mit den Sicherungen für „Rückgängig“ führt Velmorax deshalb im Ordner %2.</source>
         <translation>No folder velmorax-backup can be made in the game folder %1. Velmorax therefore keeps the history with the backups for “Undo” in the folder %2.</translation>
     </message>
+    <message>
+        <source>Der alte Stand von %1 lässt sich nicht wiederherstellen: die Datei wurde seitdem außerhalb von Velmorax geändert. Es wurde nichts verändert.</source>
+        <translation>The old state of %1 cannot be restored: the file has been changed outside Velmorax since. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 wurde seitdem außerhalb von Velmorax geändert; der alte Stand lässt sich nicht wiederherstellen, die Datei bleibt, wie sie ist.</source>
+        <translation><byte value="xd"/>%1 has been changed outside Velmorax since; its old state cannot be restored, so the file stays as it is.</translation>
+    </message>
+    <message>
+        <source>Der Pfad enthält ein Anführungszeichen (&quot;) oder einen Zeilenumbruch und kann nicht gespeichert werden:<byte value="xd"/>%1<byte value="xd"/>Bitte wählen sie einen Ordner ohne diese Zeichen.</source>
+        <translation>The path contains a quotation mark (&quot;) or a line break and cannot be saved:<byte value="xd"/>%1<byte value="xd"/>Please choose a folder without these characters.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Pfad</source>
+        <translation>Invalid path</translation>
+    </message>
+    <message>
+        <source>Konnte Datei %1 nicht schreiben: sie wäre zu groß, die Grenze für Dateigrößen ist erreicht!</source>
+        <translation>Could not write the file %1: it would be too big, the file size limit is reached!</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompts</name>

@@ -50,6 +50,7 @@ int commandLineMain(int argc, char* argv[], const std::vector<std::string>& argu
 } // namespace
 
 int main(int argc, char* argv[]) {
+    velmorax::ignoreFileSizeSignal();
     // The command line answers without a window, so it is decided before the window application
     // starts.
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);

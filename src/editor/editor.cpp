@@ -7,6 +7,7 @@
 #include "platform/game_files.h"
 #include "platform/text_file.h"
 #include "scripts/game_text.h"
+#include "scripts/messages.h"
 
 namespace velmorax {
 
@@ -106,10 +107,13 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
     const std::string name(editorFileName(*file));
     history::Change change(m_state.gameDir, {});
     change.setText(fillParts(history::kEditorChange, {name}));
-    if (!change.replace(name, fileText, codePage)) {
-        m_prompts.show(change.snapshotFailed()
-                           ? messages::snapshotFailedMessage(path, change.diskFull())
-                           : messages::kEditorSaveFailed);
+    if (const IoResult written = change.replace(name, fileText, codePage); !written) {
+        if (change.snapshotFailed()) {
+            m_prompts.show(messages::snapshotFailedMessage(path, change.diskFull()));
+        } else {
+            m_prompts.show(written.detail == kFileTooLarge ? messages::fileTooLargeMessage(path)
+                                                           : messages::kEditorSaveFailed);
+        }
         return SaveOutcome::Failed;
     }
     if (!change.commit()) {

@@ -49,6 +49,12 @@ bool locateGameDir(RunState& state, Prompts& prompts, Launcher& launcher,
         windows.showDirectoryChoice();
     }
 
+    // A path the PathStore cannot hold would come back as another one: the player picks again.
+    while (state.gameDir != kNothing && !canStorePath(state.gameDir)) {
+        prompts.show(messages::pathNotStorableMessage(state.gameDir));
+        state.gameDir = kNothing;
+        windows.showDirectoryChoice();
+    }
     if (state.gameDir == kNothing) {
         prompts.show(messages::kNoDirectory);
         return false;

@@ -54,6 +54,17 @@ inline const Message kNoDirectory{
         "Message", "Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!"),
     VELMORAX_TR_NOOP("Message", "Fehler"), Buttons::Ok, Icon::Error};
 
+// A folder whose path velmorax.cfg cannot hold; the directory choice opens again.
+inline Message pathNotStorableMessage(const std::string& gameDir) {
+    return withParts(
+        {VELMORAX_TR_NOOP("Message",
+                          "Der Pfad enthält ein Anführungszeichen (\") oder einen Zeilenumbruch "
+                          "und kann nicht gespeichert werden:\r%1\r"
+                          "Bitte wählen sie einen Ordner ohne diese Zeichen."),
+         VELMORAX_TR_NOOP("Message", "Ungültiger Pfad"), Buttons::Ok, Icon::Warning},
+        {gameDir});
+}
+
 // Shown by the drive search window before it starts.
 inline const Message kSearchStarts{
     VELMORAX_TR_NOOP("Message",

@@ -33,10 +33,18 @@ bool readPathStore(RunState& state) {
     if (!bytes) {
         return false;
     }
-    const std::string field = decodeText(FieldReader(*bytes).next());
+    // An editor may have saved the file as UTF-8 with a byte-order mark; the rest is UTF-8 then.
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    std::string_view text = *bytes;
+    const bool marked = text.starts_with(kUtf8Mark);
+    if (marked) {
+        text.remove_prefix(kUtf8Mark.size());
+    }
+    const std::string field =
+        decodeText(FieldReader(text).next(), marked ? CodePage::Utf8 : systemCodePage());
     // An empty first field names no directory; taking it would put the game's files into the
-    // working directory.
-    if (field.empty()) {
+    // working directory. A NUL would cut the path where the system reads it, naming another one.
+    if (field.empty() || field.find('\0') != std::string::npos) {
         return false;
     }
     // Files of the game directory are named by GameDir followed directly by the file name.
@@ -44,7 +52,14 @@ bool readPathStore(RunState& state) {
     return true;
 }
 
-std::string pathStoreText(const std::string& gameDir) {
+bool canStorePath(std::string_view gameDir) {
+    return gameDir.find_first_of(std::string_view("\"\r\n\0", 4)) == std::string_view::npos;
+}
+
+std::optional<std::string> pathStoreText(const std::string& gameDir) {
+    if (!canStorePath(gameDir)) {
+        return std::nullopt;
+    }
     const bool needsQuotes =
         gameDir.find(',') != std::string::npos || (!gameDir.empty() && gameDir.front() == ' ');
     const std::string field = needsQuotes ? '"' + gameDir + '"' : gameDir;
@@ -52,12 +67,13 @@ std::string pathStoreText(const std::string& gameDir) {
 }
 
 bool writePathStore(const RunState& state) {
-    return replaceFile(pathFromUtf8(pathStorePath(state)), pathStoreText(state.gameDir)).ok;
+    const auto text = pathStoreText(state.gameDir);
+    return text && replaceFile(pathFromUtf8(pathStorePath(state)), *text).ok;
 }
 
 std::optional<Language> readLanguageStore(const RunState& state) {
-    const auto field =
-        readFirstField(pathFromUtf8(state.workingDir + std::string(kLanguageStoreName)));
+    const auto field = readFirstField(
+        pathFromUtf8(state.workingDir + std::string(kLanguageStoreName)), kMaxPathStoreBytes);
     return field ? languageOfCode(*field) : std::nullopt;
 }
 

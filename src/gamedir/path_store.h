@@ -23,22 +23,30 @@ inline constexpr std::string_view kAliasMarker = "#18";
 // The line in userconfig.cfg (kUserConfigName) that makes the game run the alias file at every
 // start; setup adds it, and the alias file is of no use without it.
 inline constexpr std::string_view kAliasExecLine = "exec velmalias.cfg";
-// A PathStore larger than this is broken: one path is far shorter.
+// A PathStore (or language store) larger than this is broken: one path is far shorter.
 inline constexpr std::uintmax_t kMaxPathStoreBytes = 64 * 1024;
 
 // True when the line runs the alias file: kAliasExecLine, whatever the case, quotes or blanks
 // around it.
 bool isAliasExecLine(std::string_view line);
 
-// Reads the game directory from the PathStore into the run state, ending in the separator.
-// Returns false when the PathStore is missing, unreadable, too large or holds no directory.
+// Reads the game directory from the PathStore into the run state, ending in the separator. The
+// program and the helper programs both read it here. A UTF-8 byte-order mark before the path is
+// passed over. Returns false when the PathStore is missing, unreadable, too large, holds no
+// directory or a broken one (with a NUL byte, which no path holds).
 bool readPathStore(RunState& state);
 
-// The PathStore's one line for a game directory. A directory holding a comma or beginning with
-// a blank is put in quotes, so that reading the first field gives it back whole.
-std::string pathStoreText(const std::string& gameDir);
+// True when the PathStore's field can hold the directory: no double quote or line end, which
+// would end the field early, and no NUL.
+bool canStorePath(std::string_view gameDir);
 
-// Writes the PathStore into the working directory. Returns false when it could not be written.
+// The PathStore's one line for a game directory. A directory holding a comma or beginning with
+// a blank is put in quotes, so that reading the first field gives it back whole. Nothing for a
+// directory the field cannot hold (canStorePath).
+std::optional<std::string> pathStoreText(const std::string& gameDir);
+
+// Writes the PathStore into the working directory. Returns false when it could not be written,
+// or the directory cannot be stored.
 bool writePathStore(const RunState& state);
 
 // The language chosen in the menu; none when the player has not chosen one (or the file cannot

@@ -1,5 +1,6 @@
 #include "history/change.h"
 
+#include "history/before_state.h"
 #include "history/lost_binds.h"
 #include "history/messages.h"
 #include "platform/file_copy.h"
@@ -37,6 +38,19 @@ IoResult checkedName(std::string_view name) {
                                  : IoResult::failure("not a file of the game directory");
 }
 
+// A failed snapshot says so; a full disk is said as it is.
+IoResult snapshotResult(IoResult result) {
+    if (!result && result.detail != kDiskFull) {
+        result.detail = "snapshot: " + result.detail;
+    }
+    return result;
+}
+
+// Writes a snapshot from bytes; fails leaving no partial copy.
+IoResult writeSnapshot(const std::filesystem::path& target, std::string_view bytes) {
+    return snapshotResult(writeFileDirectly(target, bytes));
+}
+
 } // namespace
 
 std::string currentTime() {
@@ -59,11 +73,7 @@ std::string changeIdFromEnvironment() {
 }
 
 IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem::path& target) {
-    IoResult copied = copyToNewFile(source, target);
-    if (!copied && copied.detail != kDiskFull) {
-        copied.detail = "snapshot: " + copied.detail;
-    }
-    return copied;
+    return snapshotResult(copyToNewFile(source, target));
 }
 
 std::vector<TextPiece> changeTextPieces(const std::string& text) {
@@ -93,6 +103,43 @@ Change::~Change() {
     }
 }
 
+FileRecord* Change::record(std::string_view name) {
+    const auto it = std::find_if(m_files.begin(), m_files.end(),
+                                 [&](const FileRecord& r) { return r.name == name; });
+    return it == m_files.end() ? nullptr : &*it;
+}
+
+IoResult Change::makeFolders(bool forCopies) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pathFromUtf8(m_gameDir), ec)) {
+        return IoResult::failure("the game directory does not exist");
+    }
+    // The game directory itself is never created here. The history folder is made before an
+    // append too, so that a change that cannot be recorded writes nothing.
+    IoResult made = forCopies ? makeSnapshotFolder(m_gameDir, m_id) : makeBackupDir(m_gameDir);
+    if (!made) {
+        m_snapshotFailed = true;
+        m_diskFull = made.detail == kDiskFull;
+    }
+    return made;
+}
+
+std::optional<FileRecord> Change::earlierPiece(std::string_view name) const {
+    // A piece of the same change that ran earlier (the window's, before its helper's) kept the
+    // state before the change, which stays.
+    const Journal journal = readJournal(m_gameDir);
+    if (const Entry* entry = journal.find(m_id)) {
+        if (const FileRecord* file = entry->file(name)) {
+            return FileRecord{file->name, file->existedBefore, {}, file->prefix};
+        }
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(snapshotPath(m_gameDir, m_id, name), ec)) {
+        return FileRecord{std::string(name), true, {}, {}};
+    }
+    return std::nullopt;
+}
+
 IoResult Change::keepBefore(std::string_view name, bool& added) {
     added = false;
     m_snapshotFailed = false;
@@ -100,37 +147,78 @@ IoResult Change::keepBefore(std::string_view name, bool& added) {
     if (IoResult valid = checkedName(name); !valid) {
         return valid;
     }
-    if (std::any_of(m_files.begin(), m_files.end(),
-                    [&](const FileRecord& r) { return r.name == name; })) {
-        return IoResult::success();
+    if (FileRecord* known = record(name)) {
+        return known->prefix ? keepWholeCopy(*known) : IoResult::success();
     }
-    const auto source = pathFromUtf8(gameFile(name));
-    std::error_code ec;
-    if (!std::filesystem::is_directory(pathFromUtf8(m_gameDir), ec)) {
-        return IoResult::failure("the game directory does not exist");
-    }
-    if (IoResult made = makeSnapshotFolder(m_gameDir, m_id); !made) {
-        m_snapshotFailed = true;
-        m_diskFull = made.detail == kDiskFull;
+    if (IoResult made = makeFolders(true); !made) {
         return made;
     }
-    // Only now: making the folder decides where the history lies.
-    const auto target = snapshotPath(m_gameDir, m_id, name);
-    const bool existed = std::filesystem::exists(source, ec);
-    // A snapshot a piece of the same change kept earlier (the window's, before its helper's)
-    // is the state before the change and stays.
-    if (existed && !std::filesystem::exists(target, ec)) {
-        if (IoResult kept = keepSnapshot(source, target); !kept) {
-            m_snapshotFailed = true;
-            m_diskFull = kept.detail == kDiskFull;
-            removeEmptySnapshotFolder(m_gameDir, m_id);
+    std::optional<FileRecord> file = earlierPiece(name);
+    if (file && file->prefix) {
+        if (IoResult kept = keepWholeCopy(*file); !kept) {
             return kept;
         }
-        m_copied.emplace_back(name);
+    } else if (!file) {
+        const auto source = pathFromUtf8(gameFile(name));
+        std::error_code ec;
+        const bool existed = std::filesystem::exists(source, ec);
+        if (existed) {
+            if (IoResult kept = keepSnapshot(source, snapshotPath(m_gameDir, m_id, name)); !kept) {
+                return snapshotFailure(kept);
+            }
+            m_copied.emplace_back(name);
+        }
+        file = FileRecord{std::string(name), existed, {}, {}};
     }
-    m_files.push_back({std::string(name), existed, {}});
+    m_files.push_back(std::move(*file));
     added = true;
     return IoResult::success();
+}
+
+IoResult Change::keepPrefix(std::string_view name, std::optional<std::uintmax_t> oldSize) {
+    if (!oldSize) {
+        m_files.push_back({std::string(name), false, {}, {}});
+        return IoResult::success();
+    }
+    // Read under the append's lock, so no other writer's bytes are among them.
+    const auto bytes = readFileBytes(pathFromUtf8(gameFile(name)));
+    if (!bytes || bytes->size() < *oldSize) {
+        m_snapshotFailed = true;
+        return IoResult::failure("snapshot: read the file before appending");
+    }
+    const std::string_view before = std::string_view(*bytes).substr(0, *oldSize);
+    m_files.push_back({std::string(name), true, {}, KeptPrefix{*oldSize, contentHash(before)}});
+    return IoResult::success();
+}
+
+IoResult Change::keepWholeCopy(FileRecord& file) {
+    if (IoResult made = makeFolders(true); !made) {
+        return made;
+    }
+    const auto target = snapshotPath(m_gameDir, m_id, file.name);
+    std::error_code ec;
+    if (!std::filesystem::exists(target, ec)) {
+        auto bytes = readFileBytes(pathFromUtf8(gameFile(file.name)));
+        if (!bytes || !startsWithKept(*bytes, *file.prefix)) {
+            m_snapshotFailed = true;
+            return IoResult::failure("snapshot: the file changed since it was appended to");
+        }
+        bytes->resize(static_cast<std::size_t>(file.prefix->size));
+        if (IoResult kept = writeSnapshot(target, *bytes); !kept) {
+            return snapshotFailure(kept);
+        }
+        m_copied.push_back(file.name);
+    }
+    file.prefix.reset();
+    return IoResult::success();
+}
+
+IoResult Change::snapshotFailure(IoResult failed) {
+    m_snapshotFailed = true;
+    m_diskFull = failed.detail == kDiskFull;
+    // A change folder that got no snapshot goes again.
+    removeEmptySnapshotFolder(m_gameDir, m_id);
+    return failed;
 }
 
 IoResult Change::finish(std::string_view name, bool added, IoResult written) {
@@ -168,6 +256,12 @@ void Change::dropUnchanged() {
             }
             continue;
         }
+        if (file.prefix) {
+            if (file.afterHash == file.prefix->hash) {
+                unchanged.push_back(file.name);
+            }
+            continue;
+        }
         const auto snapshot = snapshotPath(m_gameDir, m_id, file.name);
         // The sizes tell most changes apart without reading the bytes.
         if (std::filesystem::file_size(snapshot, ec) != std::filesystem::file_size(now, ec) || ec) {
@@ -184,9 +278,30 @@ void Change::dropUnchanged() {
 }
 
 IoResult Change::append(std::string_view name, std::string_view utf8) {
+    m_snapshotFailed = false;
+    m_diskFull = false;
+    if (IoResult valid = checkedName(name); !valid) {
+        return valid;
+    }
     bool added = false;
-    IoResult result = keepBefore(name, added);
-    return result ? finish(name, added, appendText(pathFromUtf8(gameFile(name)), utf8)) : result;
+    if (record(name) == nullptr) {
+        if (IoResult made = makeFolders(false); !made) {
+            return made;
+        }
+        if (auto file = earlierPiece(name)) {
+            m_files.push_back(std::move(*file));
+            added = true;
+        }
+    }
+    const IoResult written =
+        appendText(pathFromUtf8(gameFile(name)), utf8, [&](std::optional<std::uintmax_t> size) {
+            if (record(name) != nullptr) {
+                return IoResult::success();
+            }
+            added = true;
+            return keepPrefix(name, size);
+        });
+    return finish(name, added, written);
 }
 
 IoResult Change::replace(std::string_view name, std::string_view utf8, CodePage codePage) {
@@ -211,6 +326,13 @@ IoResult Change::editLines(std::string_view name, const std::function<bool(Store
     bool added = false;
     IoResult result = keepBefore(name, added);
     return result ? finish(name, added, editFileLines(pathFromUtf8(gameFile(name)), edit)) : result;
+}
+
+IoResult Change::editBytes(std::string_view name,
+                           const std::function<bool(std::optional<std::string>&)>& edit) {
+    bool added = false;
+    IoResult result = keepBefore(name, added);
+    return result ? finish(name, added, editFileBytes(pathFromUtf8(gameFile(name)), edit)) : result;
 }
 
 IoResult Change::remove(std::string_view name) {

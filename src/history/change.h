@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ std::vector<TextPiece> changeTextPieces(const std::string& text);
 
 // One user action's writes to the game directory. Before a file is first touched, its
 // previous bytes (or that it did not exist) are kept in the change's snapshot folder; when that
-// cannot be done, the file is not touched. commit() writes the journal line.
+// cannot be done, the file is not touched. An append keeps no copy: the file's size and the
+// hash of its bytes before, as long as the change only appends to it; a copy of those bytes is
+// cut from the file before it is changed in another way. commit() writes the journal line.
 class Change {
 public:
     // `what` names the action ("Bewegungsscript"); the binds noted complete the description.
@@ -55,6 +58,9 @@ public:
     IoResult remove(std::string_view name);
     // A read-modify-write of the file's lines under its lock (editFileLines).
     IoResult editLines(std::string_view name, const std::function<bool(StoredLines&)>& edit);
+    // A read-modify-write of the file's bytes under its lock (editFileBytes).
+    IoResult editBytes(std::string_view name,
+                       const std::function<bool(std::optional<std::string>&)>& edit);
 
     // A bind appended to config.cfg, for the description and the lost-bind check.
     void noteBind(std::string key, std::string command);
@@ -74,8 +80,20 @@ public:
     IoResult commit();
 
 private:
+    FileRecord* record(std::string_view name);
+    // The game directory must exist; the history folder and, for copies, the change's own
+    // folder are made.
+    IoResult makeFolders(bool forCopies);
+    // The record an earlier piece of the same change made of the file, if one did.
+    std::optional<FileRecord> earlierPiece(std::string_view name) const;
     // Keeps the file's previous state once per change; `added` tells whether this call did.
     IoResult keepBefore(std::string_view name, bool& added);
+    // Before an append, under the file's lock: its size and the hash of its bytes.
+    IoResult keepPrefix(std::string_view name, std::optional<std::uintmax_t> oldSize);
+    // Before a write that is no append to a file kept as a prefix: the copy, cut from the file.
+    IoResult keepWholeCopy(FileRecord& file);
+    // Notes a snapshot that could not be kept, and removes the change folder it left empty.
+    IoResult snapshotFailure(IoResult failed);
     // After a write: records the file's state, or forgets a snapshot that a failed first write
     // (which leaves the file as it was) made for nothing.
     IoResult finish(std::string_view name, bool added, IoResult written);

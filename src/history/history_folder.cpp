@@ -140,7 +140,7 @@ IoResult makeSnapshotFolder(const std::string& gameDir, std::string_view id) {
     if (isPlainFile(markerPath(folder))) {
         return IoResult::success(); // an earlier piece of the change made it
     }
-    IoResult marked = writeSmallFile(markerPath(folder), id);
+    IoResult marked = writeFileDirectly(markerPath(folder), id);
     if (!marked) {
         removeEmptySnapshotFolder(gameDir, id);
         if (marked.detail != kDiskFull) {

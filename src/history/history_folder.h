@@ -11,9 +11,10 @@ namespace velmorax::history {
 
 // The history of the changes Velmorax made to a game directory lives in the folder
 // velmorax-backup/ inside it, so that it travels with the game: journal.txt with one line per
-// change, and one folder per change with the previous bytes of each file it touched. A game
-// directory that takes no new folder keeps its history in a folder of its own under the user's
-// data folder instead.
+// change, and one folder per change with the previous bytes of each file it rewrote (of a file
+// it only appended to, the journal line holds the old size and hash instead). A game directory
+// that takes no new folder keeps its history in a folder of its own under the user's data
+// folder instead.
 inline constexpr std::string_view kBackupFolder = "velmorax-backup";
 // In every change's folder: names the change, and marks the folder as one Velmorax made. A
 // folder without it is never removed.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -137,6 +138,36 @@ bool parseItems(std::string_view field, std::size_t parts,
     return true;
 }
 
+// The state before in a file record: "s" (a snapshot), "n" (no file) or, for an append,
+// "a<size>:<hash>". Journals from before appends kept no copy hold only the first two.
+std::string beforeField(const FileRecord& file) {
+    if (file.prefix) {
+        return "a" + std::to_string(file.prefix->size) + ":" + escape(file.prefix->hash);
+    }
+    return file.existedBefore ? "s" : "n";
+}
+
+bool parseBeforeField(std::string_view field, FileRecord& file) {
+    file.existedBefore = field != "n";
+    if (field == "s" || field == "n") {
+        return true;
+    }
+    const std::size_t colon = field.find(':');
+    if (!field.starts_with('a') || colon == std::string_view::npos) {
+        return false;
+    }
+    KeptPrefix prefix;
+    const char* first = field.data() + 1;
+    const char* last = field.data() + colon;
+    const auto [end, error] = std::from_chars(first, last, prefix.size);
+    if (first == last || end != last || error != std::errc{} ||
+        !unescape(field.substr(colon + 1), prefix.hash) || prefix.hash.empty()) {
+        return false;
+    }
+    file.prefix = std::move(prefix);
+    return true;
+}
+
 std::string checkSum(std::string_view text) {
     return contentHash(text).substr(8);
 }
@@ -149,6 +180,10 @@ void mergeInto(Entry& first, Entry piece) {
             first.files.push_back(std::move(file));
         } else {
             it->afterHash = file.afterHash; // the earlier piece's state before stands
+            if (it->prefix && !file.prefix && file.existedBefore) {
+                // A later piece that rewrote the file kept a copy of that same state.
+                it->prefix.reset();
+            }
         }
     }
     first.binds.insert(first.binds.end(), piece.binds.begin(), piece.binds.end());
@@ -255,8 +290,8 @@ std::string formatEntry(const Entry& entry) {
         if (!items.empty()) {
             items += kItemSeparator;
         }
-        items += escape(file.name) + kPartSeparator + (file.existedBefore ? "s" : "n") +
-                 kPartSeparator + (file.afterHash.empty() ? "-" : escape(file.afterHash));
+        items += escape(file.name) + kPartSeparator + beforeField(file) + kPartSeparator +
+                 (file.afterHash.empty() ? "-" : escape(file.afterHash));
     }
     field(items);
     items.clear();
@@ -301,11 +336,11 @@ bool parseEntry(std::string_view line, Entry& entry) {
     }
     entry.files.clear();
     for (auto& item : items) {
-        if (!isPlainFileName(item[0]) || (item[1] != "s" && item[1] != "n")) {
+        FileRecord file{std::move(item[0]), true, item[2] == "-" ? std::string{} : item[2], {}};
+        if (!isPlainFileName(file.name) || !parseBeforeField(item[1], file)) {
             return false;
         }
-        entry.files.push_back(
-            {std::move(item[0]), item[1] == "s", item[2] == "-" ? std::string{} : item[2]});
+        entry.files.push_back(std::move(file));
     }
     if (!parseItems(fields[5], 2, items)) {
         return false;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,21 @@ enum class EntryKind {
     Declined, // the player did not want lost binds back; not a change
 };
 
+// What a change that only appended to a file keeps in place of a copy: the file's size before
+// and contentHash() of those bytes, with which the file goes on to begin.
+struct KeptPrefix {
+    std::uintmax_t size = 0;
+    std::string hash;
+    bool operator==(const KeptPrefix&) const = default;
+};
+
 // One file a change touched.
 struct FileRecord {
     std::string name;          // a plain file name in the game directory
     bool existedBefore = true; // false: the file did not exist; the change kept no bytes of it
     std::string afterHash;     // contentHash() of the file after the change; empty: removed
+    std::optional<KeptPrefix> prefix; // set: no snapshot; the bytes before are a later state's
+                                      // first prefix->size bytes
     bool operator==(const FileRecord&) const = default;
 };
 

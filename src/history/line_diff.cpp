@@ -1,5 +1,7 @@
 #include "history/line_diff.h"
 
+#include "history/before_state.h"
+
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 
@@ -20,9 +22,12 @@ void appendLines(std::string& out, char mark, const auto& elements) {
     }
 }
 
-// The bytes of a file at a state: a snapshot, the file now, or nothing when it did not exist.
-std::optional<std::string> stateBytes(const std::filesystem::path& path, bool exists) {
-    return exists ? readFileBytes(path) : std::nullopt;
+// The bytes of a file before the entry at `index`, or nothing when it did not exist. Before an
+// append they are the later state cut to the size kept, also when its first bytes changed
+// since: the closest that can be shown.
+std::optional<std::string> stateBytes(const Journal& journal, const std::string& gameDir,
+                                      std::size_t index, const FileRecord& file) {
+    return readSource(gameDir, file.name, sourceBefore(journal, index, file));
 }
 
 } // namespace
@@ -60,14 +65,12 @@ std::string changeDiff(const Journal& journal, const std::string& gameDir, std::
     const Entry& entry = journal.entries[index];
     std::string out;
     for (const auto& file : entry.files) {
-        const auto before =
-            stateBytes(snapshotPath(gameDir, entry.id, file.name), file.existedBefore);
+        const auto before = stateBytes(journal, gameDir, index, file);
         std::optional<std::string> after;
         bool found = false;
         for (std::size_t i = index + 1; i < journal.entries.size() && !found; ++i) {
             if (const FileRecord* later = journal.entries[i].file(file.name)) {
-                after = stateBytes(snapshotPath(gameDir, journal.entries[i].id, file.name),
-                                   later->existedBefore);
+                after = stateBytes(journal, gameDir, i, *later);
                 found = true;
             }
         }

@@ -38,6 +38,17 @@ inline Message snapshotMissingMessage(std::string_view file) {
                      {std::string(file)});
 }
 
+// Every file of an undo was appended to and changed outside Velmorax before the end of what
+// was appended, so no bytes of before are left to cut back to.
+inline Message unrestorableMessage(std::string_view file) {
+    return withParts({VELMORAX_TR_NOOP("Message", "Der alte Stand von %1 lässt sich nicht "
+                                                  "wiederherstellen: die Datei wurde seitdem "
+                                                  "außerhalb von Velmorax geändert. Es wurde "
+                                                  "nichts verändert."),
+                      VELMORAX_TR_NOOP("Message", "Rückgängig machen"), Buttons::Ok, Icon::Error},
+                     {std::string(file)});
+}
+
 // The journal line of a change could not be written: the files are written, the change is
 // not in the history.
 inline Message journalFailedMessage() {

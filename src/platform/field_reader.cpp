@@ -150,8 +150,9 @@ bool FieldFileReader::fill() {
     return true;
 }
 
-std::optional<std::string> readFirstField(const std::filesystem::path& path) {
-    const auto bytes = readFileBytes(path);
+std::optional<std::string> readFirstField(const std::filesystem::path& path,
+                                          std::uintmax_t maxBytes) {
+    const auto bytes = readFileBytes(path, maxBytes);
     if (!bytes || bytes->empty()) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -73,7 +74,8 @@ private:
 };
 
 // The first field of a file in the system code page, as UTF-8. Nothing when the file cannot be
-// opened or read, or is empty.
-std::optional<std::string> readFirstField(const std::filesystem::path& path);
+// opened or read, is empty or is larger than maxBytes.
+std::optional<std::string> readFirstField(const std::filesystem::path& path,
+                                          std::uintmax_t maxBytes = UINTMAX_MAX);
 
 } // namespace velmorax

@@ -18,17 +18,22 @@ namespace velmorax {
 namespace {
 
 bool isDiskFull(int error) {
-    // A file-size limit stops a write the same way: the file does not fit.
-    return error == ENOSPC || error == EFBIG
 #ifdef EDQUOT
-           || error == EDQUOT
+    if (error == EDQUOT) {
+        return true;
+    }
 #endif
-        ;
+    return error == ENOSPC;
 }
 
 IoResult errnoFailure(const char* what, int error) {
-    return isDiskFull(error) ? IoResult::failure(std::string(kDiskFull))
-                             : IoResult::failure(std::string(what) + ": " + std::strerror(error));
+    if (isDiskFull(error)) {
+        return IoResult::failure(std::string(kDiskFull));
+    }
+    if (error == EFBIG) {
+        return IoResult::failure(std::string(kFileTooLarge));
+    }
+    return IoResult::failure(std::string(what) + ": " + std::strerror(error));
 }
 
 #ifdef _WIN32
@@ -151,7 +156,7 @@ IoResult copyToNewFile(const std::filesystem::path& source, const std::filesyste
 #endif
 }
 
-IoResult writeSmallFile(const std::filesystem::path& path, std::string_view bytes) {
+IoResult writeFileDirectly(const std::filesystem::path& path, std::string_view bytes) {
     std::FILE* file = openFile(path, "wb");
     if (file == nullptr) {
         return errnoFailure("create", errno);

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <unordered_map>
 
 #include <thread>
 
@@ -130,26 +132,43 @@ std::string describeErrno(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-// Writes all bytes to an open C stream and flushes them to the disk.
-bool writeAll(std::FILE* file, std::string_view bytes) {
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-        return false;
-    }
-    if (std::fflush(file) != 0) {
-        return false;
-    }
-#ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
-#else
-    return ::fsync(fileno(file)) == 0;
-#endif
+// The errno of a call that just failed; EIO when the call left none.
+int lastError() {
+    return errno != 0 ? errno : EIO;
 }
 
-// Writes the bytes and closes the file; false when either failed.
-bool writeAndClose(std::FILE* file, std::string_view bytes) {
-    const bool written = writeAll(file, bytes);
+// Writes all bytes to an open C stream and flushes them to the disk. Returns 0, or the errno of
+// the failure.
+int writeAll(std::FILE* file, std::string_view bytes) {
+    errno = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+        return lastError();
+    }
+    if (std::fflush(file) != 0) {
+        return lastError();
+    }
+#ifdef _WIN32
+    const bool synced = _commit(_fileno(file)) == 0;
+#else
+    const bool synced = ::fsync(fileno(file)) == 0;
+#endif
+    return synced ? 0 : lastError();
+}
+
+// Writes the bytes and closes the file. Returns 0, or the errno of the first failure.
+int writeAndClose(std::FILE* file, std::string_view bytes) {
+    const int error = writeAll(file, bytes);
+    errno = 0;
     const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    return error != 0 ? error : (closed ? 0 : lastError());
+}
+
+// A failed write: past the file-size limit it says so, in words the windows know.
+IoResult writeFailure(const char* what, int error) {
+    if (error == EFBIG) {
+        return IoResult::failure(std::string(kFileTooLarge));
+    }
+    return IoResult::failure(std::string(what) + ": " + std::strerror(error));
 }
 
 // A file without the owner's write permission stays protected, also from a privileged user.
@@ -337,13 +356,14 @@ IoResult rewriteInPlace(const std::filesystem::path& target, std::string_view by
     }
     std::fclose(file);
     file = openFile(target, "wb");
-    if (file != nullptr && writeAndClose(file, bytes)) {
+    const int error = file != nullptr ? writeAndClose(file, bytes) : lastError();
+    if (error == 0) {
         return IoResult::success();
     }
     if (std::FILE* restore = openFile(target, "wb"); restore != nullptr) {
         writeAndClose(restore, *old);
     }
-    return IoResult::failure("rewrite in place");
+    return writeFailure("rewrite in place", error);
 }
 
 IoResult replaceUnderLock(const std::filesystem::path& target, const std::string& bytes) {
@@ -368,9 +388,9 @@ IoResult replaceUnderLock(const std::filesystem::path& target, const std::string
     if (exists) {
         keepModeAndOwner(file, target);
     }
-    if (!writeAndClose(file, bytes)) {
+    if (const int error = writeAndClose(file, bytes); error != 0) {
         std::filesystem::remove(temporary, ec);
-        return IoResult::failure("write temporary file");
+        return writeFailure("write temporary file", error);
     }
     std::filesystem::rename(temporary, target, ec);
     if (ec) {
@@ -384,11 +404,13 @@ IoResult replaceUnderLock(const std::filesystem::path& target, const std::string
 
 } // namespace
 
-IoResult appendText(const std::filesystem::path& path, std::string_view utf8) {
-    return appendBytes(path, encodeText(utf8));
+IoResult appendText(const std::filesystem::path& path, std::string_view utf8,
+                    const BeforeAppend& before) {
+    return appendBytes(path, encodeText(utf8), before);
 }
 
-IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes) {
+IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes,
+                     const BeforeAppend& before) {
     const std::filesystem::path target = resolveLinks(path);
     FileLock lock;
     if (IoResult locked = lock.acquire(target); !locked) {
@@ -397,6 +419,17 @@ IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes) 
     if (isReadOnly(target)) {
         return IoResult::failure("file is read-only");
     }
+    if (before) {
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(target, ec);
+        const std::uintmax_t size = exists ? std::filesystem::file_size(target, ec) : 0;
+        if (ec) {
+            return IoResult::failure("size before append: " + ec.message());
+        }
+        if (IoResult ready = before(exists ? std::optional(size) : std::nullopt); !ready) {
+            return ready;
+        }
+    }
     std::FILE* file = openFile(target, "ab");
     if (file == nullptr) {
         return IoResult::failure(describeErrno("open for append"));
@@ -404,12 +437,13 @@ IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes) 
     // Measured under the lock, so that a rollback takes back this write's bytes and nothing
     // another writer added before.
     const std::uintmax_t oldSize = sizeOfOpenFile(file);
-    if (writeAndClose(file, bytes)) {
+    const int error = writeAndClose(file, bytes);
+    if (error == 0) {
         return IoResult::success();
     }
     std::error_code ec;
     std::filesystem::resize_file(target, oldSize, ec);
-    return IoResult::failure("append failed");
+    return writeFailure("append", error);
 }
 
 IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8, CodePage codePage) {
@@ -430,6 +464,99 @@ IoResult replaceFileBytes(const std::filesystem::path& path, std::string_view by
     return replaceUnderLock(target, std::string(bytes));
 }
 
+IoResult editFileBytes(const std::filesystem::path& path,
+                       const std::function<bool(std::optional<std::string>& bytes)>& edit) {
+    const std::filesystem::path target = resolveLinks(path);
+    FileLock lock;
+    if (IoResult locked = lock.acquire(target); !locked) {
+        return locked;
+    }
+    std::optional<std::string> bytes;
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(target, ec);
+    if (existed) {
+        bytes = readFileBytes(target);
+        if (!bytes) {
+            return IoResult::failure("read");
+        }
+    }
+    if (!edit(bytes)) {
+        return IoResult::success();
+    }
+    if (bytes) {
+        return replaceUnderLock(target, *bytes);
+    }
+    if (existed && !std::filesystem::remove(target, ec) && ec) {
+        return IoResult::failure("remove: " + ec.message());
+    }
+    return IoResult::success();
+}
+
+namespace {
+
+// A stored line and the end that followed it: CR LF, CR, LF, or nothing after the last line.
+struct EndedLine {
+    std::string_view text;
+    std::string_view end;
+};
+
+std::vector<EndedLine> splitEndedLines(std::string_view bytes) {
+    std::vector<EndedLine> lines;
+    forEachLine(bytes, [&](std::string_view line) {
+        const auto start = static_cast<std::size_t>(line.data() - bytes.data()) + line.size();
+        std::size_t end = start;
+        if (end < bytes.size() && bytes[end] == '\r') {
+            ++end;
+        }
+        if (end < bytes.size() && bytes[end] == '\n') {
+            ++end;
+        }
+        lines.push_back({line, bytes.substr(start, end - start)});
+    });
+    return lines;
+}
+
+// The edited lines joined again. A line the edit kept takes the end it had, found in order among
+// the old lines; a new line, and a kept last line that is no longer last, take the file's style.
+std::string joinEditedLines(const std::vector<EndedLine>& old, const StoredLines& lines) {
+    std::string_view style = kCrLf;
+    for (const EndedLine& line : old) {
+        if (!line.end.empty()) {
+            style = line.end;
+            break;
+        }
+    }
+    std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        positions[old[i].text].push_back(i);
+    }
+    std::string text;
+    std::size_t next = 0; // the first old line not yet matched
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view end = style;
+        if (const auto found = positions.find(lines[i]); found != positions.end()) {
+            const auto& at = found->second;
+            const auto match = std::lower_bound(at.begin(), at.end(), next);
+            if (match != at.end()) {
+                next = *match + 1;
+                const bool last = i + 1 == lines.size();
+                end = old[*match].end.empty() && !last ? style : old[*match].end;
+            }
+        }
+        text += lines[i];
+        text += end;
+    }
+    return text;
+}
+
+} // namespace
+
+void ignoreFileSizeSignal() {
+#ifndef _WIN32
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 IoResult editFileLines(const std::filesystem::path& path,
                        const std::function<bool(StoredLines&)>& edit) {
     const std::filesystem::path target = resolveLinks(path);
@@ -437,19 +564,25 @@ IoResult editFileLines(const std::filesystem::path& path,
     if (IoResult locked = lock.acquire(target); !locked) {
         return locked;
     }
-    StoredLines lines;
+    std::string bytes;
     std::error_code ec;
     if (std::filesystem::exists(target, ec)) {
-        const auto bytes = readFileBytes(target);
-        if (!bytes) {
+        auto read = readFileBytes(target);
+        if (!read) {
             return IoResult::failure("read");
         }
-        lines = splitLines(*bytes);
+        bytes = std::move(*read);
+    }
+    const std::vector<EndedLine> old = splitEndedLines(bytes);
+    StoredLines lines;
+    lines.reserve(old.size());
+    for (const EndedLine& line : old) {
+        lines.emplace_back(line.text);
     }
     if (!edit(lines)) {
         return IoResult::success();
     }
-    return replaceUnderLock(target, joinLinesCrLf(lines));
+    return replaceUnderLock(target, joinEditedLines(old, lines));
 }
 
 } // namespace velmorax

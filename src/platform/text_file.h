@@ -96,6 +96,13 @@ inline constexpr std::string_view kLockTimedOut =
     "timed out waiting for another program to finish writing";
 // The detail of a write that failed because the disk (or the player's quota) has no room left.
 inline constexpr std::string_view kDiskFull = "the disk is full";
+// The detail of a write that the system refused because the file would pass the process's
+// file-size limit (EFBIG).
+inline constexpr std::string_view kFileTooLarge = "file size limit reached";
+
+// Makes a write past the file-size limit fail with EFBIG instead of ending the process by
+// SIGXFSZ, so that the writer can take its bytes back. Called at the start of every program.
+void ignoreFileSizeSignal();
 
 // An exclusive lock on a file, held by every writer of it (the windows and the helper programs)
 // for each read-modify-write, replace and append. It is taken on a lock file beside the file,
@@ -128,10 +135,15 @@ bool isLockFile(const std::filesystem::path& path);
 // keeps the link.
 std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
+// Called under the file's lock before an append writes, with the file's size then (nothing when
+// it does not exist yet). A failure stops the append before it writes or creates anything.
+using BeforeAppend = std::function<IoResult(std::optional<std::uintmax_t> oldSize)>;
+
 // Appends UTF-8 text to a file in the system code page with one write, under the file's lock.
 // The file is created when missing. Either the whole text is added or the file is left as it
 // was: a failed write takes back only its own bytes.
-IoResult appendText(const std::filesystem::path& path, std::string_view utf8);
+IoResult appendText(const std::filesystem::path& path, std::string_view utf8,
+                    const BeforeAppend& before = {});
 
 // Replaces a file with UTF-8 text in the system code page, under the file's lock. The text goes
 // to a temporary file in the same folder, which takes the old file's mode (and owner where the
@@ -144,8 +156,16 @@ IoResult replaceFile(const std::filesystem::path& path, std::string_view utf8,
                      CodePage codePage = systemCodePage());
 
 // The same two for bytes that are written as they are, without a code page.
-IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes);
+IoResult appendBytes(const std::filesystem::path& path, std::string_view bytes,
+                     const BeforeAppend& before = {});
 IoResult replaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// A read-modify-write of a file's bytes under its lock. edit gets the bytes (nothing when the
+// file does not exist; an unreadable file is a failure) and changes them to what the file is to
+// hold, or to nothing to remove it; unless it returns false, the file is replaced (as
+// replaceFileBytes does) or removed.
+IoResult editFileBytes(const std::filesystem::path& path,
+                       const std::function<bool(std::optional<std::string>& bytes)>& edit);
 
 // The lines of a file as stored: its bytes, in whatever code page it is written, without line
 // ends.
@@ -153,8 +173,9 @@ using StoredLines = std::vector<std::string>;
 
 // A read-modify-write of a file's lines under its lock. Reads the lines (none when the file does
 // not exist; an unreadable file is a failure), lets edit change them and, unless it returns
-// false, replaces the file with them, each followed by CR LF. Lines that edit leaves alone keep
-// their bytes; new lines are stored text (encodeText).
+// false, replaces the file with them. Lines that edit leaves alone keep their bytes and their
+// line end; new lines are stored text (encodeText) and end as the file's first line ends, with
+// CR LF in a file that has no line end yet.
 IoResult editFileLines(const std::filesystem::path& path,
                        const std::function<bool(StoredLines&)>& edit);
 

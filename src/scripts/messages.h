@@ -45,6 +45,16 @@ inline Message writeFailedMessage(std::string_view path) {
                      {std::string(path)});
 }
 
+// A file of the game directory would have grown past the file size limit; it is as it was.
+inline Message fileTooLargeMessage(std::string_view path) {
+    return withParts(
+        {VELMORAX_TR_NOOP("Message", "Konnte Datei %1 nicht schreiben: sie wäre zu groß, die "
+                                     "Grenze für Dateigrößen ist erreicht!"),
+         VELMORAX_TR_NOOP("Message", "Fehler beim Schreiben einer Datei"), Buttons::Ok,
+         Icon::Error},
+        {std::string(path)});
+}
+
 // "F → ducking": what a key does now.
 inline std::string keyAndCommand(std::string_view key, std::string_view command) {
     std::string text(key);

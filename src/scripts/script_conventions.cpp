@@ -85,9 +85,13 @@ bool reportIfFailed(const history::Change& change, Prompts& prompts, const IoRes
                     std::string_view name) {
     if (!result) {
         const std::string path = change.gameFile(name);
-        prompts.show(change.snapshotFailed()
-                         ? messages::snapshotFailedMessage(path, change.diskFull())
-                         : messages::writeFailedMessage(path));
+        if (change.snapshotFailed()) {
+            prompts.show(messages::snapshotFailedMessage(path, change.diskFull()));
+        } else if (result.detail == kFileTooLarge) {
+            prompts.show(messages::fileTooLargeMessage(path));
+        } else {
+            prompts.show(messages::writeFailedMessage(path));
+        }
     }
     return result.ok;
 }

@@ -34,6 +34,9 @@ public:
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
+    // True when the folder is the small tmpfs, which runs out of room as a disk does.
+    bool mounted() const { return m_mounted; }
+
     // From here on, a write of more than the disk holds fails; without the tmpfs, a file
     // stops growing at `limit` bytes.
     void fill(rlim_t limit = 16 * 1024) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace velmorax::test {
@@ -18,9 +19,11 @@ public:
                                         << "first: " << m_expected.front().message.text;
     }
 
-    // Expects the message next and gives the answer (Ok for an OK box).
-    ScriptedPrompts& expect(Message message, Answer answer = Answer::Ok) {
-        m_expected.push_back({std::move(message), answer});
+    // Expects the message next and gives the answer (Ok for an OK box). whileShown runs before
+    // the answer is given, as what happens while the player reads the message.
+    ScriptedPrompts& expect(Message message, Answer answer = Answer::Ok,
+                            std::function<void()> whileShown = {}) {
+        m_expected.push_back({std::move(message), answer, std::move(whileShown)});
         return *this;
     }
 
@@ -37,6 +40,9 @@ public:
         EXPECT_EQ(step.message.buttons, message.buttons) << message.text;
         EXPECT_EQ(step.message.icon, message.icon) << message.text;
         EXPECT_EQ(step.message.defaultButton, message.defaultButton) << message.text;
+        if (step.whileShown) {
+            step.whileShown();
+        }
         return step.answer;
     }
 
@@ -46,6 +52,7 @@ private:
     struct Step {
         Message message;
         Answer answer;
+        std::function<void()> whileShown;
     };
     std::deque<Step> m_expected;
     std::vector<Message> m_shown;

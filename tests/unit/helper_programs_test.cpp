@@ -1,4 +1,5 @@
 #include "helper_programs.h"
+#include "support/child_process.h"
 #include "support/environment.h"
 #include "support/temp_dir.h"
 
@@ -209,6 +210,63 @@ TEST_F(HelperRun, errorLinesFollowTheLanguage) {
     test::setEnvironment(kLanguageVariable, "");
 }
 
+// The helpers read the PathStore with the program's reader: a byte-order mark is passed over,
+// and a NUL makes it broken, which the error line says in full.
+TEST_F(HelperRun, readsThePathStoreAsTheProgramDoes) {
+    writeGame("config.cfg", "");
+    const std::string gameDir = dir.dirText() + "cstrike" + kSeparator;
+    dir.write("velmorax.cfg", "\xEF\xBB\xBF" + gameDir + "\r\n");
+    ASSERT_EQ(run(otherProgram, {"6", "F5"}), 0) << lastErrors;
+    EXPECT_EQ(game("config.cfg"), "\r\nbind \"F5\" \"weapon_knife\"\r\n");
+
+    dir.write("velmorax.cfg", gameDir + std::string(1, '\0') + "x\r\n");
+    EXPECT_NE(run(otherProgram, {"6", "F6"}), 0);
+    EXPECT_EQ(lastErrors, "Test.sub: Konnte velmorax.cfg in " + dir.dirText() +
+                              " nicht lesen: das Spielverzeichnis ist unbekannt.\n");
+}
+
+TEST(HelperError, keepsItsWholeTextPastANul) {
+    const HelperError error({"Das Spielverzeichnis %1 gibt es nicht.", "unused"},
+                            {std::string("/a\0b\nc", 6)});
+    EXPECT_EQ(std::string(error.what()), "Das Spielverzeichnis /a?b?c gibt es nicht.");
+}
+
+#ifndef _WIN32
+// A file-size limit just above config.cfg's size: the append fails part of the way, and the
+// helper takes its bytes back and says why, instead of being ended half-way by SIGXFSZ.
+TEST_F(HelperRun, aFileSizeLimitLeavesConfigAsItWas) {
+    const std::string config = "unbindall\r\nbind \"a\" \"+moveleft\"\r\n";
+    writeGame("config.cfg", config);
+    int errors[2] = {-1, -1};
+    ASSERT_EQ(::pipe(errors), 0);
+    const int result = test::runInChild(
+        [&] {
+            // A pipe, which the limit does not apply to, takes the error line.
+            if (::chdir(dir.path().c_str()) != 0 || ::dup2(errors[1], 2) < 0) {
+                return 125;
+            }
+            std::string program = "Anderescript.sub";
+            std::string action = "1";
+            std::string key = "F9";
+            char* argv[] = {program.data(), action.data(), key.data(), nullptr};
+            return helperMain("Test.sub", otherProgram, 3, argv);
+        },
+        test::ChildLimit{RLIMIT_FSIZE, config.size() + 8});
+    ::close(errors[1]);
+    std::string line;
+    char buffer[512];
+    for (ssize_t got = 0; (got = ::read(errors[0], buffer, sizeof buffer)) > 0;) {
+        line.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(errors[0]);
+    EXPECT_EQ(result, 1) << "the exit code, or the signal that ended the helper, negated";
+    EXPECT_EQ(game("config.cfg"), config);
+    EXPECT_EQ(line, "Test.sub: Konnte Datei " + dir.dirText() +
+                        "cstrike/config.cfg nicht schreiben (Datei zu groß: die Grenze für "
+                        "Dateigrößen ist erreicht).\n");
+}
+#endif
+
 TEST_F(HelperRun, setupWritesTheAliasFileAndTheExecLine) {
     ASSERT_EQ(run(setupProgram, {}), 0) << lastErrors;
     const std::string aliases = game("velmalias.cfg");
@@ -225,13 +283,14 @@ TEST_F(HelperRun, setupWritesTheAliasFileAndTheExecLine) {
     EXPECT_EQ(game("userconfig.cfg"), "exec velmalias.cfg\r\n");
 }
 
+// The player's lines keep their bytes and their line ends; the new line ends as the file's first.
 TEST_F(HelperRun, setupTwiceChangesNothingAndKeepsThePlayersLines) {
     writeGame("userconfig.cfg",
-              "// meine Einstellungen\nhud_fastswitch \"1\"\nbind \"p\" \"say ü\"");
+              "// meine Einstellungen\nhud_fastswitch \"1\"\r\nbind \"p\" \"say ü\"");
     writeGame("velmalias.cfg", "#17\r\n");
     ASSERT_EQ(run(setupProgram, {}), 0) << lastErrors;
-    EXPECT_EQ(game("userconfig.cfg"), "// meine Einstellungen\r\nhud_fastswitch \"1\"\r\n"
-                                      "bind \"p\" \"say ü\"\r\nexec velmalias.cfg\r\n");
+    EXPECT_EQ(game("userconfig.cfg"), "// meine Einstellungen\nhud_fastswitch \"1\"\r\n"
+                                      "bind \"p\" \"say ü\"\nexec velmalias.cfg\n");
     EXPECT_TRUE(game("velmalias.cfg").starts_with("#18\r\n"));
 
     const auto first = snapshot();
@@ -265,14 +324,23 @@ TEST_F(HelperRun, chatWritesItsAliasAndAppendsTheBind) {
 }
 
 TEST_F(HelperRun, chatWithTheSameNameReplacesOnlyItsOwnDefinition) {
-    // The player's line and its bytes in Windows-1252 stay as they are.
-    writeGame("velmscripts.cfg", "alias \"chat_a\" \"say a\"\r\n// Gr\xFC\xDF"
-                                 "e\r\n");
-    ASSERT_EQ(run(chatProgram, {"2", "F5", "alt", "gruss"}), 0) << lastErrors;
-    ASSERT_EQ(run(chatProgram, {"2", "F6", "neu", "gruss"}), 0) << lastErrors;
-    EXPECT_EQ(game("velmscripts.cfg"), "alias \"chat_a\" \"say a\"\r\n// Gr\xFC\xDF"
-                                       "e\r\n"
-                                       "alias \"chat_gruss\" \"say neu\" // Chatscript: gruss\r\n");
+    // The player's line and its bytes in Windows-1252 stay as they are, and so do the file's
+    // line ends.
+    for (const std::string end : {"\r\n", "\n"}) {
+        writeGame("velmscripts.cfg", "alias \"chat_a\" \"say a\"" + end +
+                                         "// Gr\xFC\xDF"
+                                         "e" +
+                                         end);
+        ASSERT_EQ(run(chatProgram, {"2", "F5", "alt", "gruss"}), 0) << lastErrors;
+        ASSERT_EQ(run(chatProgram, {"2", "F6", "neu", "gruss"}), 0) << lastErrors;
+        EXPECT_EQ(game("velmscripts.cfg"), "alias \"chat_a\" \"say a\"" + end +
+                                               "// Gr\xFC\xDF"
+                                               "e" +
+                                               end +
+                                               "alias \"chat_gruss\" \"say neu\" // Chatscript: "
+                                               "gruss" +
+                                               end);
+    }
 }
 
 // Scripts whose aliases would agree, as the game compares alias names, get aliases of their own;

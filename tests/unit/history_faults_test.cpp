@@ -8,7 +8,6 @@
 #include "history/undo.h"
 #include "scripts/script_conventions.h"
 #include "support/environment.h"
-#include "support/fake_running_game.h"
 #include "support/file_system_faults.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
@@ -34,10 +33,12 @@ struct Game {
     Game() { dir.write("cstrike/config.cfg", kConfig); }
     std::string gameDir() const { return withTrailingSeparator(pathToUtf8(dir.file("cstrike"))); }
 
-    // A change that appends a bind; its id, or nothing when it failed.
+    // A change that rewrites config.cfg with a bind added, so that it keeps a copy of the
+    // file; its id, or nothing when it failed.
     std::string change(const std::string& key) const {
         Change change(gameDir(), "Test");
-        if (!change.append("config.cfg", "bind \"" + key + "\" \"ducking\"\r\n") ||
+        const std::string config = dir.read("cstrike/config.cfg");
+        if (!change.replaceBytes("config.cfg", config + "bind \"" + key + "\" \"ducking\"\r\n") ||
             !change.commit()) {
             return {};
         }
@@ -161,7 +162,8 @@ TEST(HistoryFaults, readOnlyGameDirectoryKeepsItsHistoryInTheUsersDataFolder) {
 }
 
 // A disk that fills up while the snapshot is copied: the player reads that the disk is full,
-// the file stays as it was and no empty change folder is left behind.
+// the file stays as it was and no empty change folder is left behind. (Without the small
+// tmpfs, the file-size limit stops the copy, which is no full disk.)
 TEST(HistoryFaults, fullDiskDuringASnapshotIsSaidAndLeavesNoChangeFolder) {
     TempDir dir;
     test::FullDisk disk(dir.file("disk"));
@@ -170,15 +172,11 @@ TEST(HistoryFaults, fullDiskDuringASnapshotIsSaidAndLeavesNoChangeFolder) {
     ASSERT_TRUE(replaceFileBytes(dir.file("disk/config.cfg"), config));
     disk.fill(4 * 1024);
 
-    RunState state;
-    state.gameDir = gameDir;
     test::ScriptedPrompts prompts;
-    test::FakeRunningGame runningGame;
     Change change(gameDir, "Test");
-    prompts.expect(messages::snapshotFailedMessage(gameDir + "config.cfg", true));
-    EXPECT_EQ(appendBindsAndTell({state, prompts, runningGame}, change, {{"f", "ducking"}}),
-              Outcome::WriteFailed);
-    EXPECT_TRUE(change.diskFull());
+    prompts.expect(messages::snapshotFailedMessage(gameDir + "config.cfg", disk.mounted()));
+    EXPECT_FALSE(replaceGameFileOrReport(change, prompts, "config.cfg", {"bind \"f\" \"x\""}));
+    EXPECT_TRUE(change.snapshotFailed());
     disk.endLimit();
 
     EXPECT_EQ(dir.read("disk/config.cfg"), config);

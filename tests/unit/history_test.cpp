@@ -48,7 +48,8 @@ public:
         return change.id();
     }
 
-    // Goes back to before the change; returns the files the question warns about.
+    // Goes back to before the change; returns the files the question warns about: changed
+    // outside, or "kept <name>" for one left as it is.
     std::vector<std::string> undo(const std::string& id) {
         const auto plan = planUndo(readJournal(dir()), dir(), id);
         EXPECT_TRUE(plan.has_value());
@@ -57,7 +58,11 @@ public:
         }
         const IoResult result = applyUndo(dir(), *plan);
         EXPECT_TRUE(result) << result.detail;
-        return plan->changedOutside;
+        std::vector<std::string> warned = plan->changedOutside;
+        for (const auto& name : plan->unrestorable) {
+            warned.push_back("kept " + name);
+        }
+        return warned;
     }
 
     std::string newestId() const { return readJournal(dir()).newestChange()->id; }
@@ -97,6 +102,7 @@ TEST_P(Undo, givesBackTheExactBytes) {
 }
 
 const std::string kAfterFirst = kConfig + "\r\nbind \"f\" \"ducking\"\r\n";
+const std::string kGameRewrite = "unbindall\r\nbind \"w\" \"+forward\"\r\n";
 
 const UndoCase kUndoCases[] = {
     {"newestChange", [](GameHistory& h) { return h.undo(h.change("f")); }, initialFiles, {}},
@@ -149,11 +155,64 @@ const UndoCase kUndoCases[] = {
     {"outsideEditIsNamed",
      [](GameHistory& h) {
          const std::string first = h.change("f", {{"velmnam.cfg", "a\r\n"}});
-         h.game.write("config.cfg", "unbindall\r\nbind \"w\" \"+forward\"\r\n"); // the game quit
+         h.game.write("config.cfg", kAfterFirst + "bind \"F5\" \"enemyspot\"\r\n");
          return h.undo(first);
      },
      initialFiles,
      {"config.cfg"}},
+    {"appendedFileChangedBeforeItsOldEndStaysAsItIs",
+     [](GameHistory& h) {
+         const std::string first = h.change("f", {{"velmnam.cfg", "a\r\n"}});
+         h.game.write("config.cfg", kGameRewrite); // the game quit
+         return h.undo(first);
+     },
+     [] {
+         Files files = initialFiles();
+         files["config.cfg"] = kGameRewrite;
+         return files;
+     },
+     {"kept config.cfg"}},
+    {"appendThenLineEditInOneChange",
+     [](GameHistory& h) {
+         Change change(h.dir(), "Test");
+         EXPECT_TRUE(change.append("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+         EXPECT_TRUE(change.editLines("config.cfg", [](StoredLines& lines) {
+             lines.erase(lines.begin());
+             return true;
+         }));
+         EXPECT_TRUE(change.append("velmnam.cfg", "created by an append\r\n"));
+         EXPECT_TRUE(change.commit());
+         return h.undo(change.id());
+     },
+     initialFiles,
+     {}},
+    {"appendedAndLaterRewrittenByAnotherChange",
+     [](GameHistory& h) {
+         const std::string first = h.change("f");
+         h.change("g");
+         Change editor(h.dir(), "Editor");
+         EXPECT_TRUE(editor.replaceBytes("config.cfg", "echo saved\r\n"));
+         EXPECT_TRUE(editor.commit());
+         h.change("h");
+         return h.undo(first);
+     },
+     initialFiles,
+     {}},
+    {"laterPieceRewritesWhatAnEarlierPieceAppendedTo",
+     [](GameHistory& h) {
+         const std::string id = newChangeId();
+         {
+             Change window(h.dir(), "Fenster", id);
+             EXPECT_TRUE(window.append("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+         }
+         {
+             Change helper(h.dir(), "Helfer", id);
+             EXPECT_TRUE(helper.replaceBytes("config.cfg", "rewritten\r\n"));
+         }
+         return h.undo(id);
+     },
+     initialFiles,
+     {}},
     {"journalSurvivesATornLastLine",
      [](GameHistory& h) {
          h.change("f");
@@ -178,10 +237,10 @@ TEST(UndoQuestion, listsTheChangesNewestFirstAndTheOutsideEdits) {
     GameHistory h;
     const std::string first = h.change("f");
     h.change("g");
-    h.game.write("config.cfg", "unbindall\r\n");
-    const auto plan = planUndo(readJournal(h.dir()), h.dir(), first);
+    h.game.write("config.cfg", h.game.read("config.cfg") + "bind \"F5\" \"enemyspot\"\r\n");
+    auto plan = planUndo(readJournal(h.dir()), h.dir(), first);
     ASSERT_TRUE(plan);
-    const Message question = undoQuestion(*plan);
+    Message question = undoQuestion(*plan);
     EXPECT_EQ(question.title, "Rückgängig machen");
     EXPECT_EQ(question.buttons, Buttons::YesNo);
     const auto g = question.text.find("Test: g → ducking");
@@ -191,6 +250,18 @@ TEST(UndoQuestion, listsTheChangesNewestFirstAndTheOutsideEdits) {
                                  "diese Änderungen gingen verloren."),
               std::string::npos);
     EXPECT_EQ(undoMenuText(readJournal(h.dir())), "Rückgängig: Test: g → ducking");
+
+    h.game.write("config.cfg", "unbindall\r\n"); // the first bytes changed too
+    plan = planUndo(readJournal(h.dir()), h.dir(), first);
+    ASSERT_TRUE(plan);
+    question = undoQuestion(*plan);
+    EXPECT_NE(question.text.find("\rconfig.cfg wurde seitdem außerhalb von Velmorax geändert; "
+                                 "der alte Stand lässt sich nicht wiederherstellen, die Datei "
+                                 "bleibt, wie sie ist."),
+              std::string::npos)
+        << question.text;
+    EXPECT_EQ(question.text.find("gingen verloren"), std::string::npos);
+    EXPECT_EQ(question.icon, Icon::Warning);
 }
 
 TEST(Undo, isItselfAChangeAndATornJournalStillTakesNewLines) {
@@ -221,7 +292,9 @@ TEST(Snapshot, aWriteThatFailsOrChangesNothingLeavesNoChange) {
     {
         Change change(h.dir(), "Test");
         EXPECT_TRUE(change.replaceBytes("userconfig.cfg", kUserConfig));
+        EXPECT_TRUE(change.append("config.cfg", ""));
         EXPECT_FALSE(change.replaceBytes("sub/dir.cfg", "x"));
+        EXPECT_FALSE(change.append("sub/dir.cfg", "x"));
     }
     EXPECT_TRUE(readJournal(h.dir()).entries.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.game.file("velmorax-backup")),
@@ -229,12 +302,49 @@ TEST(Snapshot, aWriteThatFailsOrChangesNothingLeavesNoChange) {
               0); // no snapshot folder is left
 }
 
+std::uintmax_t folderBytes(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+        bytes += item.is_regular_file() ? item.file_size() : 0;
+    }
+    return bytes;
+}
+
+TEST(Snapshot, appendsKeepNoCopyAndStillUndoExactly) {
+    GameHistory h;
+    std::string config = "unbindall\r\n";
+    while (config.size() < 256 * 1024) {
+        config += "bind \"KP_END\" \"buy; menuselect 4\"\r\n\xe4";
+    }
+    h.game.write("config.cfg", config);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 30; ++i) {
+        ids.push_back(h.change("F" + std::to_string(i)));
+    }
+    EXPECT_LT(folderBytes(h.game.file("velmorax-backup")), config.size() / 10);
+    h.undo(ids[10]);
+    EXPECT_EQ(readJournal(h.dir()).newestChange()->kind, EntryKind::Undo);
+    h.undo(ids[0]);
+    EXPECT_EQ(h.game.read("config.cfg"), config);
+}
+
+TEST(Snapshot, anAppendedFileChangedBeforeItsOldEndIsNotRewritten) {
+    GameHistory h;
+    Change change(h.dir(), "Test");
+    ASSERT_TRUE(change.append("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+    h.game.write("config.cfg", kGameRewrite);
+    // The state before can no longer be cut from the file, so the file is left alone.
+    EXPECT_FALSE(change.replaceBytes("config.cfg", "x\r\n"));
+    EXPECT_TRUE(change.snapshotFailed());
+    EXPECT_EQ(h.game.read("config.cfg"), kGameRewrite);
+}
+
 TEST(Journal, piecesUnderOneIdAreOneChange) {
     GameHistory h;
     const std::string id = newChangeId();
     {
         Change window(h.dir(), "Fenster", id);
-        ASSERT_TRUE(window.append("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+        ASSERT_TRUE(window.replaceBytes("config.cfg", "bind \"f\" \"ducking\"\r\n"));
     }
     {
         Change helper(h.dir(), "Helfer", id);
@@ -254,7 +364,11 @@ TEST(Journal, fieldsWithSeparatorsAndLineEndsComeBackAsTheyWere) {
     entry.id = "20261213-043012-abc";
     entry.time = "2026-12-13 04:30:12";
     entry.text = "Chat: F5 → say 100% | a=b\tc\rd";
-    entry.files = {{"config.cfg", true, "0123456789abcdef"}, {"velmnam.cfg", false, ""}};
+    entry.files = {
+        {"config.cfg", true, "0123456789abcdef", {}},
+        {"velmnam.cfg", false, "", {}},
+        {"autoexec.cfg", true, "fedcba9876543210", KeptPrefix{5242880, "00ff00ff00ff00ff"}},
+        {"userconfig.cfg", true, "", KeptPrefix{0, "1111222233334444"}}};
     entry.binds = {{"F5", "say 100%|=; x"}};
     entry.drops = {"KP_ENTER"};
     const std::string line = formatEntry(entry);
@@ -272,6 +386,37 @@ TEST(Journal, fieldsWithSeparatorsAndLineEndsComeBackAsTheyWere) {
     EXPECT_FALSE(parseEntry(line.substr(0, line.size() - 3), back));
 }
 
+// A line with a correct check sum, so that only its fields decide.
+std::string signedLine(const std::string& fields) {
+    return fields + "\t" + contentHash(fields).substr(8);
+}
+
+TEST(Journal, readsLinesFromBeforeAppendsKeptNoCopy) {
+    // Written by a Velmorax whose changes kept a copy of every file they touched.
+    const std::string old =
+        "change\t20261213-043012-abc\t2026-12-13 04:30:12\tChatscript: F5 → chat_gruss\t"
+        "velmscripts.cfg=n=9f1c2b3a4d5e6f70|config.cfg=s=0123456789abcdef\tF5=chat_gruss\t\t\t"
+        "d68c8cd8";
+    Entry entry;
+    ASSERT_TRUE(parseEntry(old, entry));
+    EXPECT_EQ(entry.files,
+              (std::vector<FileRecord>{{"velmscripts.cfg", false, "9f1c2b3a4d5e6f70", {}},
+                                       {"config.cfg", true, "0123456789abcdef", {}}}));
+    EXPECT_EQ(formatEntry(entry), old);
+}
+
+TEST(Journal, aBrokenStateBeforeIsABrokenLine) {
+    const std::string head = "change\t20261213-043012-abc\t2026-12-13 04:30:12\tTest\tconfig.cfg=";
+    const std::string tail = "=0123456789abcdef\t\t\t";
+    Entry entry;
+    ASSERT_TRUE(parseEntry(signedLine(head + "a12:00ff00ff00ff00ff" + tail), entry));
+    EXPECT_EQ(entry.files.at(0).prefix, (KeptPrefix{12, "00ff00ff00ff00ff"}));
+    for (const char* before : {"", "x", "a", "a12", "a:00ff", "a12:", "ax:00ff", "a-1:00ff",
+                               "a1x:00ff", "a99999999999999999999999:00ff", "S"}) {
+        EXPECT_FALSE(parseEntry(signedLine(head + before + tail), entry)) << before;
+    }
+}
+
 TEST(Journal, anIdThatIsNoPlainFolderNameIsRefused) {
     for (const std::string& id :
          std::vector<std::string>{"../x", "a/b", "", std::string(65, 'a'), "a b"}) {
@@ -284,7 +429,7 @@ TEST(Journal, anIdThatIsNoPlainFolderNameIsRefused) {
 
 TEST(Prune, keepsTheLastHundredAndWhatAKeptUndoNeeds) {
     GameHistory h;
-    const std::string first = h.change("a");
+    const std::string first = h.change("a", {{"userconfig.cfg", "exec other.cfg\r\n"}});
     for (int i = 0; i < 99; ++i) {
         h.change("k" + std::to_string(i));
     }
@@ -396,20 +541,20 @@ const PruneCase kPruneCases[] = {
      }},
     {"prunedFolderKeepsWhatOthersPutIntoIt",
      [](GameHistory& h) {
-         const std::string first = h.change("f");
-         h.change("g");
+         const std::string first = h.change("f", {{"userconfig.cfg", "first\r\n"}});
+         h.change("g", {{"userconfig.cfg", "second\r\n"}});
          h.game.write("velmorax-backup/" + first + "/sub/keep.txt", "mine");
      },
      1,
      [](GameHistory& h) {
          const std::string kept = readJournal(h.dir()).entries.front().id;
-         EXPECT_TRUE(h.game.exists("velmorax-backup/" + kept + "/config.cfg"));
+         EXPECT_TRUE(h.game.exists("velmorax-backup/" + kept + "/userconfig.cfg"));
          int pruned = 0;
          for (const auto& item :
               std::filesystem::directory_iterator(h.game.file("velmorax-backup"))) {
              if (std::filesystem::exists(item.path() / "sub" / "keep.txt")) {
                  ++pruned;
-                 EXPECT_FALSE(std::filesystem::exists(item.path() / "config.cfg"));
+                 EXPECT_FALSE(std::filesystem::exists(item.path() / "userconfig.cfg"));
              }
          }
          EXPECT_EQ(pruned, 1);
@@ -478,7 +623,7 @@ TEST(Snapshot, forgettingAnUnchangedFileKeepsAnotherPiecesSnapshot) {
     const std::string id = newChangeId();
     {
         Change window(h.dir(), "Fenster", id);
-        ASSERT_TRUE(window.append("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+        ASSERT_TRUE(window.replaceBytes("config.cfg", "bind \"f\" \"ducking\"\r\n"));
     }
     {
         // A piece whose only write changes nothing leaves the window's snapshot alone.

@@ -156,6 +156,29 @@ const FlowCase kFlowCases[] = {
      "nichts"},
 };
 
+const std::string kQuoted = kSep + "a\"b" + kSep + "cstrike" + kSep;
+
+// velmorax.cfg cannot hold a quote: the player is told and picks the folder again.
+const FlowCase kUnstorableCases[] = {
+    {"quotedInstallPathConfirmedThenChoiceAccepted",
+     {kSep + "a\"b", "1"},
+     {{pathQuestion(kQuoted, "1"), Answer::Yes},
+      {messages::pathNotStorableMessage(kQuoted), Answer::Ok}},
+     "",
+     kChosen,
+     {"verzeichnis"},
+     kChosen},
+    {"quotedSearchResultThenChoiceCancelledEndsTheRun",
+     {},
+     {{kSearchQuestion, Answer::Yes},
+      {messages::pathNotStorableMessage(kQuoted), Answer::Ok},
+      {kNoDirectory, Answer::Ok}},
+     kQuoted,
+     "",
+     {"suche", "verzeichnis"},
+     "nichts"},
+};
+
 class LocateGameDirFlow : public testing::TestWithParam<FlowCase> {
 protected:
     LocateGameDirFlow() { state.workingDir = work.dirText(); }
@@ -200,6 +223,8 @@ TEST_P(LocateGameDirFlow, followsTheAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LocateGameDirFlow, testing::ValuesIn(kFlowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unstorable, LocateGameDirFlow, testing::ValuesIn(kUnstorableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class LocateGameDirEdges : public LocateGameDirFlow {};

@@ -64,6 +64,11 @@ const MessageRow kRows[] = {
      messages::kNoDirectory,
      {"Sie müssen schon die Datei auswählen, sonst funktioniert das Programm nicht!", "Fehler",
       Buttons::Ok, Icon::Error}},
+    {"pathNotStorable",
+     messages::pathNotStorableMessage("/a\"b/cstrike/"),
+     {"Der Pfad enthält ein Anführungszeichen (\") oder einen Zeilenumbruch und kann nicht "
+      "gespeichert werden:\r/a\"b/cstrike/\rBitte wählen sie einen Ordner ohne diese Zeichen.",
+      "Ungültiger Pfad", Buttons::Ok, Icon::Warning}},
     {"searchStarts",
      messages::kSearchStarts,
      {"Ich durchsuche jetzt ihre Laufwerke nach dem Cstrike-Verzeichnis!", "", Buttons::Ok,
@@ -112,6 +117,11 @@ const MessageRow kRows[] = {
     {"writeFailed",
      messages::writeFailedMessage("/spiel/cstrike/config.cfg"),
      {"Konnte Datei /spiel/cstrike/config.cfg nicht schreiben!",
+      "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error}},
+    {"fileTooLarge",
+     messages::fileTooLargeMessage("/spiel/cstrike/config.cfg"),
+     {"Konnte Datei /spiel/cstrike/config.cfg nicht schreiben: sie wäre zu groß, die Grenze für "
+      "Dateigrößen ist erreicht!",
       "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error}},
 
     {"chatNameMissing",
@@ -208,6 +218,11 @@ const MessageRow kRows[] = {
     {"snapshotMissing",
      messages::snapshotMissingMessage("config.cfg"),
      {"Die Sicherung von config.cfg fehlt im Ordner velmorax-backup. Es wurde nichts verändert.",
+      "Rückgängig machen", Buttons::Ok, Icon::Error}},
+    {"unrestorable",
+     messages::unrestorableMessage("config.cfg"),
+     {"Der alte Stand von config.cfg lässt sich nicht wiederherstellen: die Datei wurde seitdem "
+      "außerhalb von Velmorax geändert. Es wurde nichts verändert.",
       "Rückgängig machen", Buttons::Ok, Icon::Error}},
     {"journalFailed",
      messages::journalFailedMessage(),

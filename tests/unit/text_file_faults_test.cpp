@@ -3,6 +3,7 @@
 #ifndef _WIN32
 
 #include "platform/text_file.h"
+#include "support/child_process.h"
 #include "support/file_system_faults.h"
 #include "support/temp_dir.h"
 
@@ -170,6 +171,37 @@ TEST(FileFaults, fullDiskLeavesEveryFileAsItWas) {
     disk.endLimit();
     EXPECT_EQ(readAll(config), "bind \"a\" \"b\"\r\n");
     EXPECT_EQ(dir.entryCount("disk"), 1u);
+}
+
+// Past the file-size limit every kind of write fails with EFBIG, says so, and leaves the file as
+// it was; without ignoreFileSizeSignal() the first one would end the process by SIGXFSZ.
+TEST(FileFaults, fileSizeLimitFailsEachWriteAndSaysSo) {
+    TempDir dir;
+    const std::string old = "bind \"a\" \"b\"\r\n";
+    dir.write("config.cfg", old);
+    const fs::path config = dir.file("config.cfg");
+    const std::function<IoResult()> writes[] = {
+        [&] { return appendText(config, kBig); },
+        [&] { return replaceFile(config, kBig); },
+        [&] {
+            return editFileLines(config, [](StoredLines& lines) {
+                lines.push_back(kBig);
+                return true;
+            });
+        },
+    };
+    for (std::size_t i = 0; i < std::size(writes); ++i) {
+        const int result = test::runInChild(
+            [&] {
+                ignoreFileSizeSignal();
+                const IoResult written = writes[i]();
+                return !written && written.detail == kFileTooLarge ? 0 : 1;
+            },
+            test::ChildLimit{RLIMIT_FSIZE, 16 * 1024});
+        EXPECT_EQ(result, 0) << "write " << i;
+        EXPECT_EQ(readAll(config), old) << "write " << i;
+        EXPECT_EQ(dir.entryCount(), 1u) << "write " << i;
+    }
 }
 
 // A failed append takes back its own bytes only, not a line another writer added while it

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -133,6 +135,53 @@ TEST(FirstField, readsUpToCommaOrLineEnd) {
     EXPECT_EQ(readFirstField(dir.file("missing.cfg")), std::nullopt);
 }
 
+// Each kept line keeps its end; a new line ends as the file's first line does, with CR LF in a
+// file that has no line end yet.
+TEST(EditFileLines, keepsEachLinesEndAndFollowsTheFilesStyle) {
+    TempDir dir;
+    const auto append = [](StoredLines& lines) {
+        lines.emplace_back("new");
+        return true;
+    };
+    const auto dropB = [](StoredLines& lines) {
+        std::erase(lines, "b");
+        return true;
+    };
+    const auto keepAll = [](StoredLines&) { return true; };
+    const auto insertFirst = [](StoredLines& lines) {
+        lines.insert(lines.begin(), "new");
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::optional<std::string> before; // none: no file
+        std::function<bool(StoredLines&)> edit;
+        std::string after;
+    } rows[] = {
+        {"lf", "a\nb\n", append, "a\nb\nnew\n"},
+        {"crlf", "a\r\nb\r\n", append, "a\r\nb\r\nnew\r\n"},
+        {"cr", "a\rb\r", append, "a\rb\rnew\r"},
+        {"lfWithoutFinalEnd", "a\nb", append, "a\nb\nnew\n"},
+        {"mixedTakesTheFirstEnd", "a\nb\r\nc\r", append, "a\nb\r\nc\rnew\n"},
+        {"noLineEnd", "a", append, "a\r\nnew\r\n"},
+        {"empty", "", append, "new\r\n"},
+        {"missing", std::nullopt, append, "new\r\n"},
+        {"removedLineTakesItsEnd", "a\r\nb\nc\rd", dropB, "a\r\nc\rd"},
+        {"lastLineStaysWithoutEnd", "b\nc", dropB, "c"},
+        {"insertedBeforeKeptLines", "a\r\nb\n", insertFirst, "new\r\na\r\nb\n"},
+        {"rewrittenUnchangedKeepsEveryByte", "\r\na\n\rb\r\r\n\nc", keepAll, "\r\na\n\rb\r\r\n\nc"},
+        {"repeatedLinesKeepTheirOwnEnds", "b\r\nx\nb\nx\r\n", dropB, "x\nx\r\n"},
+    };
+    for (const auto& row : rows) {
+        std::filesystem::remove(dir.file("f.cfg"));
+        if (row.before) {
+            dir.write("f.cfg", *row.before);
+        }
+        ASSERT_TRUE(editFileLines(dir.file("f.cfg"), row.edit)) << row.name;
+        EXPECT_EQ(dir.read("f.cfg"), row.after) << row.name;
+    }
+}
+
 TEST(AppendText, addsToTheEndAndCreatesMissingFiles) {
     TempDir dir;
     ASSERT_TRUE(appendText(dir.file("c.cfg"), "\r\nbind \"a\" \"x\"\r\n"));
@@ -151,6 +200,58 @@ TEST(AppendText, keepsAReadOnlyFileAsItWas) {
 TEST(AppendText, failsIntoAFolderThatDoesNotExist) {
     TempDir dir;
     EXPECT_FALSE(appendText(dir.file("gone/c.cfg"), "x"));
+}
+
+TEST(AppendText, asksBeforeWritingUnderTheLockAndARefusalWritesNothing) {
+    TempDir dir;
+    dir.write("c.cfg", "old");
+    std::vector<std::optional<std::uintmax_t>> sizes;
+    std::string name;
+    const auto record = [&](std::optional<std::uintmax_t> size) {
+        sizes.push_back(size);
+        // Another writer waits for the lock meanwhile.
+        FileLock other;
+        EXPECT_FALSE(other.acquire(dir.file(name), std::chrono::milliseconds(20))) << name;
+        return IoResult::success();
+    };
+    name = "c.cfg";
+    ASSERT_TRUE(appendText(dir.file(name), "+1", record));
+    name = "new.cfg";
+    ASSERT_TRUE(appendText(dir.file(name), "x", record));
+    EXPECT_EQ(sizes, (std::vector<std::optional<std::uintmax_t>>{3u, std::nullopt}));
+    const auto refuse = [](std::optional<std::uintmax_t>) { return IoResult::failure("no"); };
+    EXPECT_FALSE(appendText(dir.file("c.cfg"), "+2", refuse));
+    EXPECT_FALSE(appendText(dir.file("missing.cfg"), "x", refuse));
+    EXPECT_EQ(dir.read("c.cfg"), "old+1");
+    EXPECT_FALSE(dir.exists("missing.cfg"));
+}
+
+TEST(EditFileBytes, replacesRemovesOrLeavesTheFile) {
+    TempDir dir;
+    dir.write("c.cfg", "old bytes");
+    ASSERT_TRUE(editFileBytes(dir.file("c.cfg"), [](std::optional<std::string>& bytes) {
+        EXPECT_EQ(bytes, "old bytes");
+        bytes->resize(3);
+        return true;
+    }));
+    EXPECT_EQ(dir.read("c.cfg"), "old");
+    ASSERT_TRUE(editFileBytes(dir.file("c.cfg"), [](std::optional<std::string>& bytes) {
+        bytes = "ignored";
+        return false;
+    }));
+    EXPECT_EQ(dir.read("c.cfg"), "old");
+    ASSERT_TRUE(editFileBytes(dir.file("c.cfg"), [](std::optional<std::string>& bytes) {
+        bytes.reset();
+        return true;
+    }));
+    EXPECT_FALSE(dir.exists("c.cfg"));
+    ASSERT_TRUE(editFileBytes(dir.file("c.cfg"), [](std::optional<std::string>& bytes) {
+        EXPECT_FALSE(bytes.has_value());
+        bytes = "new";
+        return true;
+    }));
+    EXPECT_EQ(dir.read("c.cfg"), "new");
+    EXPECT_EQ(dir.entryCount(), 1);
 }
 
 TEST(ReplaceFile, replacesWholeAndLeavesNoTemporaryFile) {
