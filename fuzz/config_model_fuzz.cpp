@@ -59,6 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [name, alias] : model.aliases) {
         FUZZ_CHECK(ran(model, alias.place.file));
     }
+    // The start ends where its budget runs out: one finding, after everything that ran.
+    const auto stop = std::find_if(model.findings.begin(), model.findings.end(), [](const auto& f) {
+        return f.kind == velmorax::FindingKind::TooMuchExec;
+    });
+    if (stop != model.findings.end()) {
+        for (const velmorax::Finding& finding : model.findings) {
+            FUZZ_CHECK(finding.place.order <= stop->place.order);
+            FUZZ_CHECK(&finding == &*stop || finding.kind != velmorax::FindingKind::TooMuchExec);
+        }
+    }
     FUZZ_CHECK(
         std::is_sorted(model.findings.begin(), model.findings.end(),
                        [](const auto& a, const auto& b) { return a.place.order < b.place.order; }));

@@ -716,6 +716,14 @@ Bad arguments or an unusable folder give exit code 2.
         <translation><byte value="xd"/>%1 has been changed outside Velmorax since; its old state cannot be restored, so the file stays as it is.</translation>
     </message>
     <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden</source>
+        <translation>The file “%1” cannot be read</translation>
+    </message>
+    <message>
+        <source>Zu viele exec-Aufrufe; die Auswertung endet hier</source>
+        <translation>Too many execs; the evaluation stops here</translation>
+    </message>
+    <message>
         <source>Der Pfad enthält ein Anführungszeichen (&quot;) oder einen Zeilenumbruch und kann nicht gespeichert werden:<byte value="xd"/>%1<byte value="xd"/>Bitte wählen sie einen Ordner ohne diese Zeichen.</source>
         <translation>The path contains a quotation mark (&quot;) or a line break and cannot be saved:<byte value="xd"/>%1<byte value="xd"/>Please choose a folder without these characters.</translation>
     </message>

@@ -81,18 +81,48 @@ std::optional<std::filesystem::path> gameDirectory(const std::vector<std::string
 
 void printBinds(const ConfigModel& model, std::ostream& out) {
     for (const auto& [key, bind] : model.binds) {
-        out << key << '\t' << bind.command << '\t' << bind.place.text() << '\n';
+        out << printableField(key) << '\t' << printableField(bind.command) << '\t'
+            << printableField(bind.place.text()) << '\n';
     }
 }
 
 int printFindings(const ConfigModel& model, std::ostream& out, const TextTranslation& translate) {
     for (const Finding& finding : model.findings) {
-        out << finding.place.text() << '\t' << translate(findingPiece(finding)) << '\n';
+        out << printableField(finding.place.text()) << '\t'
+            << printableField(translate(findingPiece(finding))) << '\n';
     }
     return model.findings.empty() ? kExitOk : kExitFindings;
 }
 
 } // namespace
+
+std::string printableField(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            // U+0080 to U+009F in UTF-8: the C1 controls, which some terminals obey too
+            out += {'\\', 'u', '0', '0', kHex[next >> 4], kHex[next & 0xf]};
+            ++i;
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out;
+}
 
 bool wantsCommandLine(const std::vector<std::string>& arguments) {
     return !arguments.empty() &&

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmorax {
@@ -25,6 +26,11 @@ using TextTranslation = std::function<std::string(const TextPiece&)>;
 
 // The German text: the template with its parts filled in.
 std::string germanText(const TextPiece& piece);
+
+// A field of an output line as the terminal may show it: control characters (C0, DEL and
+// C1) and the backslash written as escapes (\t, \n, \r, \\, \x1b, \u0085), so that no field
+// holds a tab or a line end and nothing reaches the terminal as a command.
+std::string printableField(std::string_view text);
 
 // Runs --help, --version, --binds [GAMEDIR] or --check [GAMEDIR] and returns the exit code.
 // Output goes to `out`, messages about bad arguments or an unusable folder to `err`; the help,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <set>
 
 namespace velmorax {
@@ -37,6 +38,34 @@ bool refusedExecName(std::string_view file) {
     return file.find('\\') != std::string_view::npos || file.find(':') != std::string_view::npos ||
            file.find("..") != std::string_view::npos || file.starts_with('/');
 }
+
+// The name without "." segments and doubled separators, so that `./x.cfg` is `x.cfg`. A name
+// of nothing else stays as written.
+std::string withoutDotSegments(const std::string& name) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view segment = std::string_view(name).substr(start, end - start);
+        if (!segment.empty() && segment != ".") {
+            if (!out.empty()) {
+                out += '/';
+            }
+            out += segment;
+        }
+        start = end + 1;
+    }
+    return out.empty() ? name : out;
+}
+
+// A file the start runs, read once however often it is exec'd.
+struct StartFile {
+    enum class State { Read, Missing, Unreadable };
+    std::string name; // relative to the game directory, without "." segments
+    State state = State::Missing;
+    FileBuffer bytes;
+    bool ran = false;
+};
 
 // The first token of each command of a bind or alias text. A bind to a `+` text is run as one
 // command; any other text is split at its ';'.
@@ -121,7 +150,9 @@ public:
 
     ConfigModel build() {
         runFile(std::string(kConfigFileName), 0, {});
-        runFile(std::string(kAutoexecFileName), 0, {});
+        if (!m_stopped) {
+            runFile(std::string(kAutoexecFileName), 0, {});
+        }
         collectBinds();
         collectAliases();
         findOverriddenBinds();
@@ -139,40 +170,112 @@ private:
         }
     }
 
+    // A line that runs more than once reports what is wrong with it once.
     void addFinding(FindingKind kind, const ConfigPlace& place, std::vector<std::string> parts,
                     std::string key = {}) {
+        std::string seen = std::to_string(static_cast<int>(kind)) + ':' + place.text();
+        for (const std::string& part : parts) {
+            seen += '\0' + part;
+        }
+        if (!m_reported.insert(std::move(seen)).second) {
+            return;
+        }
         std::string message = fillParts(findingTemplate(kind), parts);
         m_model.findings.push_back(
             {kind, place, std::move(message), std::move(parts), std::move(key)});
     }
 
-    void runFile(const std::string& name, int depth, const ConfigPlace& from) {
-        noteFile(name);
-        if (std::find(m_running.begin(), m_running.end(), name) != m_running.end()) {
-            addFinding(FindingKind::ExecCycle, from, {name});
+    // The file a name of exec means: one entry per file however it is spelled, its bytes read
+    // at the first exec.
+    int startFile(const std::string& spelled) {
+        std::string name = withoutDotSegments(spelled);
+        if (const auto found = m_fileByName.find(name); found != m_fileByName.end()) {
+            return found->second;
+        }
+        const std::filesystem::path path = m_gameDir / pathFromUtf8(name);
+        std::error_code error;
+        std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+        std::string identity = pathToUtf8(error ? path.lexically_normal() : resolved);
+#ifdef _WIN32
+        identity = lowerAscii(identity); // the file system ignores the case of names
+#endif
+        int index = 0;
+        if (const auto found = m_fileByPath.find(identity); found != m_fileByPath.end()) {
+            index = found->second;
+        } else {
+            index = static_cast<int>(m_files.size());
+            StartFile& file = m_files.emplace_back();
+            file.name = name;
+            if (std::optional<FileBuffer> bytes = readFileBuffer(path)) {
+                file.state = StartFile::State::Read;
+                file.bytes = std::move(*bytes);
+            } else {
+                // A folder of that name is no file either; a file the system will not open is.
+                const auto type = std::filesystem::status(path, error).type();
+                file.state = type == std::filesystem::file_type::not_found ||
+                                     type == std::filesystem::file_type::directory
+                                 ? StartFile::State::Missing
+                                 : StartFile::State::Unreadable;
+            }
+            m_fileByPath.emplace(std::move(identity), index);
+        }
+        m_fileByName.emplace(std::move(name), index);
+        return index;
+    }
+
+    // Ends the start where its budget ran out, with one finding at the line that ran out. It
+    // sorts after everything that ran, also after the lines of files that line exec'd.
+    void stop(ConfigPlace place) {
+        place.order = ++m_order;
+        addFinding(FindingKind::TooMuchExec, place, {});
+        m_stopped = true;
+    }
+
+    void runFile(const std::string& spelled, int depth, const ConfigPlace& from) {
+        const int index = startFile(spelled);
+        StartFile& file = m_files[static_cast<std::size_t>(index)];
+        noteFile(file.name);
+        if (std::find(m_running.begin(), m_running.end(), index) != m_running.end()) {
+            addFinding(FindingKind::ExecCycle, from, {spelled});
             return;
         }
         if (depth > kMaxExecDepth) {
-            addFinding(FindingKind::ExecTooDeep, from, {name});
+            addFinding(FindingKind::ExecTooDeep, from, {spelled});
             return;
         }
-        const std::optional<FileBuffer> bytes = readFileBuffer(m_gameDir / pathFromUtf8(name));
-        if (!bytes) {
-            if (!mayBeMissing(name) && depth > 0) {
-                addFinding(FindingKind::MissingExec, from, {name});
+        switch (file.state) {
+        case StartFile::State::Missing:
+            if (!mayBeMissing(file.name) && depth > 0) {
+                addFinding(FindingKind::MissingExec, from, {spelled});
             }
             return;
+        case StartFile::State::Unreadable:
+            if (depth > 0) {
+                addFinding(FindingKind::UnreadableExec, from, {spelled});
+            }
+            return;
+        case StartFile::State::Read:
+            break;
         }
-        m_running.push_back(name);
-        m_fileNames.push_back(name);
-        m_file = static_cast<int>(m_fileNames.size()) - 1;
-        ConfigPlace place{name, 0, 0};
-        LineSplitter lines(std::string_view(bytes->data(), bytes->size()));
+        if (depth > 0 && ++m_execRuns > kMaxExecRuns) {
+            stop(from);
+            return;
+        }
+        const bool repeated = file.ran;
+        file.ran = true;
+        m_running.push_back(index);
+        m_file = index;
+        ConfigPlace place{file.name, 0, 0};
+        LineSplitter lines(std::string_view(file.bytes.data(), file.bytes.size()));
         std::string_view line;
         bool hasSemicolon = false;
-        while (lines.next(line, hasSemicolon)) {
+        while (!m_stopped && lines.next(line, hasSemicolon)) {
             ++place.line;
             place.order = ++m_order;
+            if (repeated && ++m_repeatedLines > kMaxRepeatedLines) {
+                stop(place);
+                break;
+            }
             runLine(line, hasSemicolon, place, depth);
         }
         m_running.pop_back();
@@ -183,19 +286,30 @@ private:
             return;
         }
         bool reportedCut = false;
-        const auto run = [&](std::string_view command, bool cut) {
+        const auto run = [&](std::string_view command, bool cut, const ConfigPlace& at) {
             if (cut && !reportedCut) {
                 reportedCut = true;
-                addFinding(FindingKind::LongLine, place, {});
+                addFinding(FindingKind::LongLine, at, {});
             }
-            runCommand(command, place, depth);
+            runCommand(command, at, depth);
         };
         if (!hasSemicolon) {
             const bool cut = line.size() > kMaxCommandLength;
-            run(cut ? line.substr(0, kMaxCommandLength) : line, cut);
-        } else {
-            forEachCommand(line, run);
+            run(cut ? line.substr(0, kMaxCommandLength) : line, cut, place);
+            return;
         }
+        // The commands after an exec run after the lines of the files it ran, so they take a
+        // later place in the order.
+        ConfigPlace later;
+        const ConfigPlace* at = &place;
+        forEachCommand(line, [&](std::string_view command, bool cut) {
+            if (at->order != m_order) {
+                later = place;
+                later.order = ++m_order;
+                at = &later;
+            }
+            run(command, cut, *at);
+        });
     }
 
     // Most lines of a config.cfg are settings. A line whose only command begins with none of
@@ -214,6 +328,9 @@ private:
     }
 
     void runCommand(std::string_view command, const ConfigPlace& place, int depth) {
+        if (m_stopped) {
+            return; // the rest of a line whose exec ran out of the budget
+        }
         tokenizeCommand(command, m_tokens);
         if (m_tokens.empty()) {
             return;
@@ -321,7 +438,7 @@ private:
     }
 
     ConfigPlace placeOf(int file, int line, std::uint64_t order) const {
-        return {m_fileNames[static_cast<std::size_t>(file)], line, order};
+        return {m_files[static_cast<std::size_t>(file)].name, line, order};
     }
 
     // The binds that stand at the end, into the model.
@@ -426,7 +543,7 @@ private:
 
     std::filesystem::path m_gameDir;
     ConfigModel m_model;
-    std::vector<std::string> m_running; // the exec chain now running, outermost first
+    std::vector<int> m_running; // the exec chain now running, outermost first, in m_files
     std::vector<std::string_view> m_tokens;
     std::uint64_t m_order = 0;
     struct RawAlias {
@@ -443,8 +560,14 @@ private:
     std::array<std::size_t, 256> m_charKeySlots; // by the byte of a one-character name
     FoldedNameIndex<upperChar> m_longKeys;
     std::vector<std::size_t> m_longKeySlots; // by number in m_longKeys
-    std::vector<std::string> m_fileNames;    // every run of a file, in order
-    int m_file = 0;                          // the file now running, in m_fileNames
+    std::deque<StartFile> m_files;           // every file exec'd, in the order first named
+    std::map<std::string, int> m_fileByName; // by name without "." segments
+    std::map<std::string, int> m_fileByPath; // by the path the file system resolves
+    int m_file = 0;                          // the file now running, in m_files
+    int m_execRuns = 0;
+    int m_repeatedLines = 0;
+    bool m_stopped = false;
+    std::set<std::string> m_reported; // findings so far: kind, place and parts
 };
 
 } // namespace
@@ -478,12 +601,16 @@ const char* findingTemplate(FindingKind kind) {
         return messages::kUndefinedAlias;
     case FindingKind::MissingExec:
         return messages::kMissingExec;
+    case FindingKind::UnreadableExec:
+        return messages::kUnreadableExec;
     case FindingKind::ExecRefused:
         return messages::kExecRefused;
     case FindingKind::ExecCycle:
         return messages::kExecCycle;
     case FindingKind::ExecTooDeep:
         return messages::kExecTooDeep;
+    case FindingKind::TooMuchExec:
+        return messages::kTooMuchExec;
     case FindingKind::LongLine:
         return messages::kLongLineFinding;
     case FindingKind::SelfAlias:

@@ -50,9 +50,11 @@ enum class FindingKind {
     KeyBoundTwice, // bound differently in more than one file; the place is the losing bind
     UndefinedAlias,
     MissingExec,
+    UnreadableExec,
     ExecRefused,
     ExecCycle,
     ExecTooDeep,
+    TooMuchExec, // the start ran out of its budget; the model stops there
     LongLine,
     SelfAlias,
     UnknownKey,
@@ -91,6 +93,11 @@ struct ConfigModel {
 
 // How deep exec may nest before the model stops following it.
 inline constexpr int kMaxExecDepth = 16;
+// What one start may run, far beyond any real config: runs of exec'd files, and lines of files
+// that run again. Branching execs would otherwise multiply without end; the first run of each
+// file is bounded by the files themselves.
+inline constexpr int kMaxExecRuns = 1'000;
+inline constexpr int kMaxRepeatedLines = 200'000;
 
 ConfigModel buildConfigModel(const std::filesystem::path& gameDir);
 

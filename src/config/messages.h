@@ -16,12 +16,16 @@ inline constexpr const char* kKeyBoundTwice =
 inline constexpr const char* kUndefinedAlias =
     VELMORAX_TR_NOOP("Message", "Taste „%1“ ruft „%2“ auf, das nirgends definiert ist");
 inline constexpr const char* kMissingExec = VELMORAX_TR_NOOP("Message", "Die Datei „%1“ fehlt");
+inline constexpr const char* kUnreadableExec =
+    VELMORAX_TR_NOOP("Message", "Die Datei „%1“ kann nicht gelesen werden");
 inline constexpr const char* kExecRefused =
     VELMORAX_TR_NOOP("Message", "exec „%1“ wird vom Spiel abgelehnt");
 inline constexpr const char* kExecCycle =
     VELMORAX_TR_NOOP("Message", "exec „%1“ ruft eine Datei auf, die gerade läuft (Schleife)");
 inline constexpr const char* kExecTooDeep =
     VELMORAX_TR_NOOP("Message", "exec „%1“ ist zu tief verschachtelt");
+inline constexpr const char* kTooMuchExec =
+    VELMORAX_TR_NOOP("Message", "Zu viele exec-Aufrufe; die Auswertung endet hier");
 inline constexpr const char* kLongLineFinding =
     VELMORAX_TR_NOOP("Message", "Zeile länger als 1023 Zeichen; das Spiel schneidet sie ab");
 inline constexpr const char* kSelfAlias =

@@ -16,12 +16,13 @@ fail() {
 
 # run EXPECTED_CODE ARGS...: runs the program in $work, keeps stdout and stderr. The system
 # language is $lang (German unless a case sets it); the language store in $work counts first.
+# Every run has 1 GiB of address space and 20 seconds, so a runaway fails instead of hanging.
 lang=C
 run() {
     local expected=$1
     shift
-    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
-        LANG="$lang" QT_QPA_PLATFORM=xcb "$velmorax" "$@" >"$work/out" 2>"$work/err")
+    (cd "$work" && ulimit -v 1048576 && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="$lang" QT_QPA_PLATFORM=xcb timeout 20 "$velmorax" "$@" >"$work/out" 2>"$work/err")
     local code=$?
     [ "$code" -eq "$expected" ] || fail "$* exited $code, expected $expected"
 }
@@ -67,6 +68,73 @@ expect_err "existiert nicht"
 mkdir "$work/leer"
 run 2 --check "$work/leer"
 expect_err "keine lesbare config.cfg"
+
+# Execs that branch: a file running itself under twelve spellings of its name, and seventeen
+# files each running the next four times. Both end at once, the second with one finding where
+# the model gives up.
+fan=$work/fan
+mkdir -p "$fan/self" "$fan/chain"
+echo 'exec x.cfg' >"$fan/self/config.cfg"
+prefix=
+: >"$fan/self/check.expected"
+for line in $(seq 1 12); do
+    echo "exec ${prefix}x.cfg" >>"$fan/self/x.cfg"
+    # shellcheck disable=SC1111 # the program quotes with „ “
+    printf 'x.cfg:%d\texec „%sx.cfg“ ruft eine Datei auf, die gerade läuft (Schleife)\n' \
+        "$line" "$prefix" >>"$fan/self/check.expected"
+    prefix=./$prefix
+done
+echo 'bind F1 slot1' >>"$fan/self/x.cfg"
+run 1 --check "$fan/self"
+expect_out "$fan/self/check.expected"
+run 0 --binds "$fan/self"
+printf 'F1\tslot1\tx.cfg:13\n' | diff -u - "$work/out" >&2 || fail "--binds of the self exec"
+for k in $(seq 0 15); do
+    name=f$k.cfg
+    [ "$k" -gt 0 ] || name=config.cfg
+    printf 'exec f%d.cfg\n' $((k + 1)) $((k + 1)) $((k + 1)) $((k + 1)) >"$fan/chain/$name"
+done
+echo 'bind F1 slot1' >"$fan/chain/f16.cfg"
+run 1 --check "$fan/chain"
+[ "$(grep -c 'Zu viele exec-Aufrufe; die Auswertung endet hier$' "$work/out")" -eq 1 ] &&
+    [ "$(wc -l <"$work/out")" -eq 1 ] || fail "--check of the exec fan-out: $(cat "$work/out")"
+run 0 --binds "$fan/chain"
+printf 'F1\tslot1\tf16.cfg:1\n' | diff -u - "$work/out" >&2 || fail "--binds of the exec fan-out"
+
+# Control characters in a bind or a finding come out escaped, and so does the backslash: every
+# line of --binds keeps its three fields, and nothing reaches the terminal raw. Each case: the
+# bytes as printf %b writes them into the bind's text, and how --binds shows them.
+ctl=$work/ctl
+mkdir "$ctl"
+n=0
+while IFS='|' read -r bytes shown; do
+    n=$((n + 1))
+    printf 'bind "F%d" "say <%b>"\n' "$n" "$bytes" >>"$ctl/config.cfg"
+    printf 'F%d\tsay <%s>\tconfig.cfg:%d\n' "$n" "$shown" "$n" >>"$ctl/binds.unsorted"
+done <<'CASES'
+\033]0;PWNED\007|\x1b]0;PWNED\x07
+\t|\t
+\r|\r
+\0|\x00
+\001|\x01
+\177|\x7f
+\302\233|\u009b
+\\|\\
+\\t|\\t
+ä €|ä €
+CASES
+LC_ALL=C sort "$ctl/binds.unsorted" >"$ctl/binds.expected"
+printf 'bind "\033[31mROT" slot1\nexec "a\tb.cfg"\n' >>"$ctl/config.cfg"
+run 0 --binds "$ctl"
+expect_out "$ctl/binds.expected"
+awk -F '\t' 'NF != 3 { exit 1 }' "$work/out" || fail "a line of --binds lost its three fields"
+run 1 --check "$ctl"
+# The ';' in the first bind splits it when the key runs it: PWNED is a command of its own.
+# shellcheck disable=SC1111 # the program quotes with „ “
+printf '%s\t%s\n' config.cfg:1 'Taste „F1“ ruft „pwned“ auf, das nirgends definiert ist' \
+    "config.cfg:$((n + 1))" 'Eine Taste „\x1b[31mROT“ kennt das Spiel nicht' \
+    "config.cfg:$((n + 2))" 'Die Datei „a\tb.cfg“ fehlt' | diff -u - "$work/out" >&2 ||
+    fail "--check with control characters"
 
 # The language: the one chosen in the window (velmorax-sprache.cfg) wins, then the system's;
 # German otherwise. The binds keep their format in every language.

@@ -35,12 +35,16 @@ const char* kindName(FindingKind kind) {
         return "undefined-alias";
     case FindingKind::MissingExec:
         return "missing";
+    case FindingKind::UnreadableExec:
+        return "unreadable";
     case FindingKind::ExecRefused:
         return "refused";
     case FindingKind::ExecCycle:
         return "cycle";
     case FindingKind::ExecTooDeep:
         return "too-deep";
+    case FindingKind::TooMuchExec:
+        return "too-much";
     case FindingKind::LongLine:
         return "long-line";
     case FindingKind::SelfAlias:
@@ -116,17 +120,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {"more.cfg", "bind a slot2\nbind b slot2\n"}},
                   "a=slot3@config.cfg:2\nb=slot2@more.cfg:2\n",
                   "more.cfg:1 twice a\n"},
+        ModelCase{"CommandsAfterAnExecRunAfterItsFile",
+                  {{"config.cfg", "bind NOKEY1 x; exec a.cfg; bind NOKEY3 x; bind f slot3\n"},
+                   {"a.cfg", "bind NOKEY2 x\nbind f slot2\n"}},
+                  "f=slot3@config.cfg:1\n",
+                  "config.cfg:1 unknown-key NOKEY1\na.cfg:1 unknown-key NOKEY2\na.cfg:2 twice f\n"
+                  "config.cfg:1 unknown-key NOKEY3\n"},
         ModelCase{"ExecCycleRunsOnce",
                   {{"config.cfg", "exec a.cfg\n"},
                    {"a.cfg", "bind a slot1\nexec b.cfg\n"},
                    {"b.cfg", "exec a.cfg\nbind b slot2\n"}},
                   "a=slot1@a.cfg:1\nb=slot2@b.cfg:2\n",
                   "b.cfg:1 cycle\n"},
+        ModelCase{"ConfigRunningItselfIsACycleNotASecondRun",
+                  {{"config.cfg", "bind NOKEY slot1\nexec ./config.cfg\nbind a slot2\n"}},
+                  "a=slot2@config.cfg:3\n",
+                  "config.cfg:1 unknown-key NOKEY\nconfig.cfg:2 cycle\n"},
+        ModelCase{"DotSegmentsNameTheSameFile",
+                  {{"config.cfg", "exec sub/a.cfg\nexec ./sub//./a.cfg\n"},
+                   {"sub/a.cfg", "bind NOKEY x\nbind b slot1\nexec .//sub/a.cfg\n"}},
+                  "b=slot1@sub/a.cfg:2\n",
+                  "sub/a.cfg:1 unknown-key NOKEY\nsub/a.cfg:3 cycle\n"},
         ModelCase{"MissingExecIsFoundButOptionalFilesAreNot",
                   {{"config.cfg", "exec gone.cfg\nexec userconfig.cfg\nexec Autoexec.cfg\n"
-                                  "exec velmscripts.cfg\nexec velmnam.cfg\n"}},
+                                  "exec velmscripts.cfg\nexec ./velmnam.cfg\nexec folder\n"},
+                   {"folder/x.cfg", ""}},
                   "",
-                  "config.cfg:1 missing\n"},
+                  "config.cfg:1 missing\nconfig.cfg:6 missing\n"},
         ModelCase{"RefusedExec",
                   {{"config.cfg", "exec ../x.cfg\nexec /etc/x.cfg\n"}},
                   "",
