@@ -140,8 +140,14 @@ TEST(HistoryFaults, readOnlyGameDirectoryKeepsItsHistoryInTheUsersDataFolder) {
                                       game.dir.file("data")};
     fs::permissions(cstrike, fs::perms(0555));
 
-    ASSERT_TRUE(test::runUnprivileged(owned, [&] { return !game.change("f").empty(); }));
-    EXPECT_EQ(game.dir.read("cstrike/config.cfg"), kConfig + "bind \"f\" \"ducking\"\r\n");
+    // A script's append, then a rewrite, which keeps a copy.
+    ASSERT_TRUE(test::runUnprivileged(owned, [&] {
+        Change script(game.gameDir(), "Test");
+        return script.append("config.cfg", "bind \"f\" \"ducking\"\r\n") && script.commit() &&
+               !game.change("g").empty();
+    }));
+    EXPECT_EQ(game.dir.read("cstrike/config.cfg"),
+              kConfig + "bind \"f\" \"ducking\"\r\nbind \"g\" \"ducking\"\r\n");
     EXPECT_FALSE(fs::exists(cstrike / "velmorax-backup"));
     const fs::path outside = outsideBackupDir(game.gameDir());
     EXPECT_EQ(pathToUtf8(outside.parent_path()), pathToUtf8(game.dir.file("data/velmorax")));
@@ -153,11 +159,11 @@ TEST(HistoryFaults, readOnlyGameDirectoryKeepsItsHistoryInTheUsersDataFolder) {
     EXPECT_FALSE(takeOutsideNote(game.gameDir()).has_value());
 
     const Journal journal = readJournal(game.gameDir());
-    ASSERT_EQ(journal.entries.size(), 1u);
-    const std::string id = journal.entries[0].id;
-    ASSERT_TRUE(test::runUnprivileged(owned, [&] { return game.undo(id); }));
+    ASSERT_EQ(journal.entries.size(), 2u);
+    const std::string first = journal.entries[0].id;
+    ASSERT_TRUE(test::runUnprivileged(owned, [&] { return game.undo(first); }));
     EXPECT_EQ(game.dir.read("cstrike/config.cfg"), kConfig);
-    EXPECT_EQ(readJournal(game.gameDir()).entries.size(), 2u);
+    EXPECT_EQ(readJournal(game.gameDir()).entries.size(), 3u);
     fs::permissions(cstrike, fs::perms(0755));
 }
 
