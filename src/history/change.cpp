@@ -127,8 +127,7 @@ IoResult Change::makeFolders(bool forCopies) {
 std::optional<FileRecord> Change::earlierPiece(std::string_view name) const {
     // A piece of the same change that ran earlier (the window's, before its helper's) kept the
     // state before the change, which stays.
-    const Journal journal = readJournal(m_gameDir);
-    if (const Entry* entry = journal.find(m_id)) {
+    if (const auto entry = readEntry(m_gameDir, m_id)) {
         if (const FileRecord* file = entry->file(name)) {
             return FileRecord{file->name, file->existedBefore, {}, file->prefix};
         }

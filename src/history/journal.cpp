@@ -413,6 +413,24 @@ Journal readJournal(const std::string& gameDir) {
     return text ? parseJournal(*text) : Journal{};
 }
 
+std::optional<Entry> readEntry(const std::string& gameDir, std::string_view id) {
+    const auto text = readAll(journalPath(gameDir));
+    if (!text || id.empty()) {
+        return std::nullopt;
+    }
+    // An id is written as it is, never escaped: only lines that hold it can be its pieces.
+    std::string lines;
+    forEachLine(*text, [&](std::string_view line) {
+        if (line.find(id) != std::string_view::npos) {
+            lines.append(line).append(kLineEnd);
+        }
+    });
+    Journal journal = parseJournal(lines);
+    const std::size_t at = journal.indexOf(id);
+    return at < journal.entries.size() ? std::optional(std::move(journal.entries[at]))
+                                       : std::nullopt;
+}
+
 namespace {
 
 // Every writer of the journal holds this lock for its whole read-modify-write. It is taken for

@@ -94,6 +94,9 @@ bool parseEntry(std::string_view line, Entry& entry);
 Journal parseJournal(std::string_view text);
 // The journal of a game directory; an empty one when there is none yet.
 Journal readJournal(const std::string& gameDir);
+// The entry with the id, its pieces merged, without decoding the journal's other lines;
+// nothing when there is none.
+std::optional<Entry> readEntry(const std::string& gameDir, std::string_view id);
 
 // Appends an entry as one line, under the journal's lock. A torn last line is closed first,
 // so that it stays a broken line of its own.

@@ -354,6 +354,12 @@ TEST(Journal, piecesUnderOneIdAreOneChange) {
     const Journal journal = readJournal(h.dir());
     ASSERT_EQ(journal.entries.size(), 1u);
     EXPECT_EQ(journal.entries[0].files.size(), 2u);
+    // Read on its own, among other changes, the entry is the same.
+    h.change("h");
+    const auto entry = readEntry(h.dir(), id);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->files, journal.entries[0].files);
+    EXPECT_FALSE(readEntry(h.dir(), newChangeId()).has_value());
     h.undo(id);
     EXPECT_EQ(h.files(), initialFiles());
 }
