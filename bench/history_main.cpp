@@ -1,7 +1,10 @@
 // The history's costs, each against a command-line tool on the same file, in alternating
 // runs; prints the median ratios:
 // - a snapshot of a 5 MB config.cfg before a change, against `cp` of it (target <= 1.5);
-// - the lost-bind check at start on a 20 MB config.cfg, against `grep -c bind` (target <= 2.0).
+// - the lost-bind check at start on a 20 MB config.cfg, against `grep -c bind` (target <= 2.0);
+// - a change on a game directory whose journal grew to 40,000 lines (3 MB) before pruning
+//   bounded it, against a change on one with a full history of 100 changes: the first one, which
+//   prunes the journal (target <= 10.0), and the one after it (target <= 1.5).
 // And what 30 scripts appended to a 5 MB config.cfg leave in velmorax-backup, against the
 // file's size (target <= 11 MB); an undo of all 30 must give back the exact bytes.
 #include "core/gamefiles/change.h"
@@ -26,6 +29,7 @@ using namespace velmorax::bench;
 constexpr std::size_t kSnapshotSize = 5u * 1024 * 1024;
 constexpr std::size_t kCheckSize = 20u * 1024 * 1024;
 constexpr int kRuns = 21;
+constexpr std::size_t kLongJournalLines = 40000;
 
 // A config.cfg as the game writes it: unbindall, a bind per line, the settings, and the last
 // line exec userconfig.cfg; the binds go on until the size is reached.
@@ -80,6 +84,36 @@ double timeCheck(const std::string& gameDir) {
         std::exit(1);
     }
     return seconds(took);
+}
+
+// The kept changes; returned with answers to the lost-bind question after them, 40,000 lines
+// in all, as a journal grew where nothing pruned those.
+std::string longJournal(const std::string& gameDir) {
+    for (std::size_t i = 0; i < history::kKeptChanges; ++i) {
+        history::Change change(gameDir, "Bench");
+        change.append("velmnam.cfg", "x\r\n");
+    }
+    std::string text = readFileBytes(history::journalPath(gameDir)).value_or("");
+    for (std::size_t i = history::kKeptChanges; i < kLongJournalLines; ++i) {
+        history::Entry declined;
+        declined.kind = history::EntryKind::Declined;
+        declined.id = history::newChangeId();
+        declined.time = history::currentTime();
+        declined.binds = {{"f", "ducking"}};
+        text += history::formatEntry(declined) + "\r\n";
+    }
+    return text;
+}
+
+// What a helper program's run does with the history: one change, its journal line and the
+// pruning.
+double timeChange(const std::string& gameDir) {
+    const auto start = Clock::now();
+    {
+        history::Change change(gameDir, "Bench");
+        change.append("velmnam.cfg", "x\r\n");
+    }
+    return seconds(Clock::now() - start);
 }
 
 std::uintmax_t folderBytes(const std::filesystem::path& folder) {
@@ -175,6 +209,36 @@ int main() {
         [&] {
             return timeProgram({"grep", "-c", "bind", config}, pathToUtf8(dir / "count"));
         });
+    // A game directory with a full history of kept changes, as every one has after a while,
+    // and one whose journal grew long before pruning bounded it.
+    const auto steadyGame = dir / "steady" / "cstrike";
+    const auto longGame = dir / "long" / "cstrike";
+    std::filesystem::create_directories(steadyGame);
+    std::filesystem::create_directories(longGame);
+    const std::string steadyGameDir = pathToUtf8(steadyGame) + "/";
+    const std::string longGameDir = pathToUtf8(longGame) + "/";
+    longJournal(steadyGameDir);
+    const std::string journal = longJournal(longGameDir);
+    const auto writeJournal = [&] {
+        std::ofstream(history::journalPath(longGameDir), std::ios::binary) << journal;
+    };
+    std::printf("history: a long journal of %zu lines, %.1f MB\n", kLongJournalLines,
+                static_cast<double>(journal.size()) / (1024 * 1024));
+    report(
+        "first change after a long journal", "a change after 100 changes", 10.0,
+        [&] {
+            writeJournal();
+            return timeChange(longGameDir);
+        },
+        [&] { return timeChange(steadyGameDir); });
+    report(
+        "second change after a long journal", "a change after 100 changes", 1.5,
+        [&] {
+            writeJournal();
+            timeChange(longGameDir);
+            return timeChange(longGameDir);
+        },
+        [&] { return timeChange(steadyGameDir); });
 #ifndef NDEBUG
     std::printf("history: built without optimisation; bench/history measures a Release build\n");
 #endif

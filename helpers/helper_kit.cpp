@@ -23,11 +23,14 @@ bool isControl(char c) {
 
 HelperError fileError(const history::Change& change, std::string_view name,
                       std::string_view detail) {
-    // The failures the player can do something about: wait and try again, or raise the limit.
+    // The failures the player can do something about: wait and try again, make room on the
+    // disk, or raise the limit.
     std::string reason(detail);
     if (detail == kLockTimedOut) {
         reason = worded({"ein anderes Programm schreibt sie gerade; bitte erneut versuchen",
                          "another program is writing it just now; please try again"});
+    } else if (detail == kDiskFull) {
+        reason = worded({"der Datenträger ist voll", "the disk is full"});
     } else if (detail == kFileTooLarge) {
         reason = worded({"Datei zu groß: die Grenze für Dateigrößen ist erreicht",
                          "file too big: the file size limit is reached"});

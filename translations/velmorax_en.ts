@@ -700,6 +700,14 @@ Bad arguments or an unusable folder give exit code 2.
         <translation>Bind of %1 removed</translation>
     </message>
     <message>
+        <source>Konnte keine Sicherung von %1 anlegen: Der Datenträger ist voll. Die Datei wurde nicht verändert.</source>
+        <translation>Could not back up %1: the disk is full. The file was not changed.</translation>
+    </message>
+    <message>
+        <source>Im Spielordner %1 kann kein Ordner velmorax-backup angelegt werden. Den Verlauf mit den Sicherungen für „Rückgängig“ führt Velmorax deshalb im Ordner %2.</source>
+        <translation>No folder velmorax-backup can be made in the game folder %1. Velmorax therefore keeps the history with the backups for “Undo” in the folder %2.</translation>
+    </message>
+    <message>
         <source>Der alte Stand von %1 lässt sich nicht wiederherstellen: die Datei wurde seitdem außerhalb von Velmorax geändert. Es wurde nichts verändert.</source>
         <translation>The old state of %1 cannot be restored: the file has been changed outside Velmorax since. Nothing was changed.</translation>
     </message>

@@ -1,8 +1,14 @@
 #include "support/temp_dir.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace velmorax::test {
 
@@ -42,6 +48,29 @@ std::string TempDir::read(const std::string& name) const {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+void TempDir::backdate(const std::string& name, std::chrono::hours hours) const {
+#ifdef _WIN32
+    // The library sets the time through a call that opens no folder on Windows; the system's
+    // own call does, given backup semantics.
+    const HANDLE handle = CreateFileW(file(name).c_str(), FILE_WRITE_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE) << name;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time{};
+    time.LowPart = now.dwLowDateTime;
+    time.HighPart = now.dwHighDateTime;
+    time.QuadPart -= static_cast<ULONGLONG>(hours.count()) * 3600 * 10000000; // 100 ns steps
+    const FILETIME then{time.LowPart, time.HighPart};
+    EXPECT_TRUE(SetFileTime(handle, nullptr, nullptr, &then)) << name;
+    CloseHandle(handle);
+#else
+    std::filesystem::last_write_time(file(name),
+                                     std::filesystem::file_time_type::clock::now() - hours);
+#endif
 }
 
 std::size_t TempDir::entryCount(const std::string& folder) const {

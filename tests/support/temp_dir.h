@@ -3,6 +3,7 @@
 #include "core/platform/paths.h"
 #include "core/platform/text_file.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     // Reads the raw bytes of a file of the directory; empty when it does not exist.
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+
+    // Sets the modification time of a file or folder of the directory back by `hours`.
+    void backdate(const std::string& name, std::chrono::hours hours) const;
 
     // The number of entries in a folder of the directory, the writers' lock files left out.
     std::size_t entryCount(const std::string& folder = ".") const;

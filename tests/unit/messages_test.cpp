@@ -205,6 +205,17 @@ const MessageRow kRows[] = {
      {"Konnte keine Sicherung von /spiel/cstrike/config.cfg im Ordner velmorax-backup anlegen. "
       "Die Datei wurde nicht verändert.",
       "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error}},
+    {"snapshotDiskFull",
+     messages::snapshotFailedMessage("/spiel/cstrike/config.cfg", true),
+     {"Konnte keine Sicherung von /spiel/cstrike/config.cfg anlegen: Der Datenträger ist voll. "
+      "Die Datei wurde nicht verändert.",
+      "Fehler beim Schreiben einer Datei", Buttons::Ok, Icon::Error}},
+    {"historyOutside",
+     messages::historyOutsideMessage("/spiel/cstrike/", "/home/p/.local/share/velmorax/backup-1"),
+     {"Im Spielordner /spiel/cstrike/ kann kein Ordner velmorax-backup angelegt werden. Den "
+      "Verlauf mit den Sicherungen für „Rückgängig“ führt Velmorax deshalb im Ordner "
+      "/home/p/.local/share/velmorax/backup-1.",
+      "Verlauf", Buttons::Ok, Icon::Information}},
     {"snapshotMissing",
      messages::snapshotMissingMessage("config.cfg"),
      {"Die Sicherung von config.cfg fehlt im Ordner velmorax-backup. Es wurde nichts verändert.",

@@ -108,7 +108,7 @@ SaveOutcome ConfigEditor::save(std::string_view caption, std::string_view editor
     change.setText(fillParts(history::kEditorChange, {name}));
     if (const IoResult written = change.replace(name, fileText, codePage); !written) {
         if (change.snapshotFailed()) {
-            m_prompts.show(messages::snapshotFailedMessage(path));
+            m_prompts.show(messages::snapshotFailedMessage(path, change.diskFull()));
         } else {
             m_prompts.show(written.detail == kFileTooLarge ? messages::fileTooLargeMessage(path)
                                                            : messages::kEditorSaveFailed);

@@ -3,6 +3,7 @@
 #include "core/gamefiles/before_state.h"
 #include "core/gamefiles/messages.h"
 #include "core/gamefiles/tracked_binds.h"
+#include "core/platform/file_copy.h"
 #include "core/platform/game_files.h"
 
 #include <algorithm>
@@ -37,21 +38,17 @@ IoResult checkedName(std::string_view name) {
                                  : IoResult::failure("not a file of the game directory");
 }
 
+// A failed snapshot says so; a full disk is said as it is.
+IoResult snapshotResult(IoResult result) {
+    if (!result && result.detail != kDiskFull) {
+        result.detail = "snapshot: " + result.detail;
+    }
+    return result;
+}
+
 // Writes a snapshot from bytes; fails leaving no partial copy.
 IoResult writeSnapshot(const std::filesystem::path& target, std::string_view bytes) {
-    std::FILE* file = openFile(target, "wb");
-    bool written = file != nullptr;
-    if (file != nullptr) {
-        written =
-            (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
-        written = std::fclose(file) == 0 && written;
-    }
-    if (!written) {
-        std::error_code ignored;
-        std::filesystem::remove(target, ignored);
-        return IoResult::failure("snapshot: write");
-    }
-    return IoResult::success();
+    return snapshotResult(writeFileDirectly(target, bytes));
 }
 
 } // namespace
@@ -76,15 +73,7 @@ std::string changeIdFromEnvironment() {
 }
 
 IoResult keepSnapshot(const std::filesystem::path& source, const std::filesystem::path& target) {
-    std::error_code ec;
-    // The system's own file copy: a kernel copy where there is one.
-    std::filesystem::copy_file(source, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(target, ignored);
-        return IoResult::failure("snapshot: " + ec.message());
-    }
-    return IoResult::success();
+    return snapshotResult(copyToNewFile(source, target));
 }
 
 std::vector<TextPiece> changeTextPieces(const std::string& text) {
@@ -125,24 +114,20 @@ IoResult Change::makeFolders(bool forCopies) {
     if (!std::filesystem::is_directory(pathFromUtf8(m_gameDir), ec)) {
         return IoResult::failure("the game directory does not exist");
     }
-    // Folder by folder: the game directory itself is never created here. The history folder is
-    // made before an append too, so that a change that cannot be recorded writes nothing.
-    std::filesystem::create_directory(backupDir(m_gameDir), ec);
-    if (!ec && forCopies) {
-        std::filesystem::create_directory(backupDir(m_gameDir) / pathFromUtf8(m_id), ec);
-    }
-    if (ec) {
+    // The game directory itself is never created here. The history folder is made before an
+    // append too, so that a change that cannot be recorded writes nothing.
+    IoResult made = forCopies ? makeSnapshotFolder(m_gameDir, m_id) : makeBackupDir(m_gameDir);
+    if (!made) {
         m_snapshotFailed = true;
-        return IoResult::failure("create snapshot folder: " + ec.message());
+        m_diskFull = made.detail == kDiskFull;
     }
-    return IoResult::success();
+    return made;
 }
 
 std::optional<FileRecord> Change::earlierPiece(std::string_view name) const {
     // A piece of the same change that ran earlier (the window's, before its helper's) kept the
     // state before the change, which stays.
-    const Journal journal = readJournal(m_gameDir);
-    if (const Entry* entry = journal.find(m_id)) {
+    if (const auto entry = readEntry(m_gameDir, m_id)) {
         if (const FileRecord* file = entry->file(name)) {
             return FileRecord{file->name, file->existedBefore, {}, file->prefix};
         }
@@ -157,6 +142,7 @@ std::optional<FileRecord> Change::earlierPiece(std::string_view name) const {
 IoResult Change::keepBefore(std::string_view name, bool& added) {
     added = false;
     m_snapshotFailed = false;
+    m_diskFull = false;
     if (IoResult valid = checkedName(name); !valid) {
         return valid;
     }
@@ -177,8 +163,7 @@ IoResult Change::keepBefore(std::string_view name, bool& added) {
         const bool existed = std::filesystem::exists(source, ec);
         if (existed) {
             if (IoResult kept = keepSnapshot(source, snapshotPath(m_gameDir, m_id, name)); !kept) {
-                m_snapshotFailed = true;
-                return kept;
+                return snapshotFailure(kept);
             }
             m_copied.emplace_back(name);
         }
@@ -219,13 +204,20 @@ IoResult Change::keepWholeCopy(FileRecord& file) {
         }
         bytes->resize(static_cast<std::size_t>(file.prefix->size));
         if (IoResult kept = writeSnapshot(target, *bytes); !kept) {
-            m_snapshotFailed = true;
-            return kept;
+            return snapshotFailure(kept);
         }
         m_copied.push_back(file.name);
     }
     file.prefix.reset();
     return IoResult::success();
+}
+
+IoResult Change::snapshotFailure(IoResult failed) {
+    m_snapshotFailed = true;
+    m_diskFull = failed.detail == kDiskFull;
+    // A change folder that got no snapshot goes again.
+    removeEmptySnapshotFolder(m_gameDir, m_id);
+    return failed;
 }
 
 IoResult Change::finish(std::string_view name, bool added, IoResult written) {
@@ -249,7 +241,7 @@ void Change::forget(std::string_view name) {
     if (std::erase(m_copied, name) != 0) {
         std::filesystem::remove(snapshot, ec);
     }
-    std::filesystem::remove(snapshot.parent_path(), ec); // only when empty
+    removeEmptySnapshotFolder(m_gameDir, m_id);
 }
 
 void Change::dropUnchanged() {
@@ -286,6 +278,7 @@ void Change::dropUnchanged() {
 
 IoResult Change::append(std::string_view name, std::string_view utf8) {
     m_snapshotFailed = false;
+    m_diskFull = false;
     if (IoResult valid = checkedName(name); !valid) {
         return valid;
     }

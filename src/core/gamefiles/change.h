@@ -71,6 +71,8 @@ public:
 
     // True when the last failure was the snapshot: the file was left as it was.
     bool snapshotFailed() const { return m_snapshotFailed; }
+    // True when that snapshot failed because the disk is full.
+    bool diskFull() const { return m_diskFull; }
     bool touchedAnything() const { return !m_files.empty(); }
     std::string description() const;
 
@@ -90,6 +92,8 @@ private:
     IoResult keepPrefix(std::string_view name, std::optional<std::uintmax_t> oldSize);
     // Before a write that is no append to a file kept as a prefix: the copy, cut from the file.
     IoResult keepWholeCopy(FileRecord& file);
+    // Notes a snapshot that could not be kept, and removes the change folder it left empty.
+    IoResult snapshotFailure(IoResult failed);
     // After a write: records the file's state, or forgets a snapshot that a failed first write
     // (which leaves the file as it was) made for nothing.
     IoResult finish(std::string_view name, bool added, IoResult written);
@@ -107,6 +111,7 @@ private:
     std::vector<std::string> m_copied; // snapshots this object wrote, not an earlier piece's
     bool m_replacedConfig = false;
     bool m_snapshotFailed = false;
+    bool m_diskFull = false;
     bool m_committed = false;
 };
 

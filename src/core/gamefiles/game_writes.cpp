@@ -46,7 +46,7 @@ bool reportIfFailed(const history::Change& change, Prompts& prompts, const IoRes
     if (!result) {
         const std::string path = change.gameFile(name);
         if (change.snapshotFailed()) {
-            prompts.show(messages::snapshotFailedMessage(path));
+            prompts.show(messages::snapshotFailedMessage(path, change.diskFull()));
         } else if (result.detail == kFileTooLarge) {
             prompts.show(messages::fileTooLargeMessage(path));
         } else {

@@ -3,11 +3,14 @@
 #include "core/platform/paths.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
+#include <unordered_map>
 
 namespace velmorax::history {
 
@@ -16,6 +19,9 @@ namespace {
 // A snapshot folder that no journal line names belongs to a change that is still being written
 // or that broke off; only one this old is taken for the latter.
 constexpr std::chrono::hours kOrphanAge{1};
+// However long a chain of undos is, the journal keeps at most this many times the changes it
+// is told to keep.
+constexpr std::size_t kPullLimit = 4;
 
 constexpr char kFieldSeparator = '\t';
 constexpr char kItemSeparator = '|';
@@ -222,10 +228,6 @@ const Entry* Journal::newestChange() const {
     return nullptr;
 }
 
-std::filesystem::path backupDir(const std::string& gameDir) {
-    return pathFromUtf8(gameDir) / pathFromUtf8(std::string(kBackupFolder));
-}
-
 std::filesystem::path journalPath(const std::string& gameDir) {
     return backupDir(gameDir) / pathFromUtf8(std::string(kJournalName));
 }
@@ -357,9 +359,37 @@ bool parseEntry(std::string_view line, Entry& entry) {
     return true;
 }
 
+namespace {
+
+// Where each entry of a journal being read stands, by kind and id: pieces written under one id
+// are merged into the first, without searching every earlier entry.
+class EntryIndex {
+public:
+    // Room for the entries of a journal text, one a line at most.
+    explicit EntryIndex(std::string_view text) {
+        m_entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    }
+
+    // The index of the entry of this kind and id, and whether it is a new one; a new one gets
+    // the index `next`.
+    std::pair<std::size_t, bool> place(EntryKind kind, std::string_view id, std::size_t next) {
+        std::string key(kindName(kind));
+        key += kFieldSeparator;
+        key += id;
+        const auto [it, added] = m_entries.try_emplace(std::move(key), next);
+        return {it->second, added};
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> m_entries;
+};
+
+} // namespace
+
 Journal parseJournal(std::string_view text) {
     Journal journal;
-    forEachLine(text, [&journal](std::string_view line) {
+    EntryIndex index(text);
+    forEachLine(text, [&](std::string_view line) {
         if (line.empty()) {
             return;
         }
@@ -368,13 +398,12 @@ Journal parseJournal(std::string_view text) {
             ++journal.skippedLines;
             return;
         }
-        for (auto& earlier : journal.entries) {
-            if (earlier.id == entry.id && earlier.kind == entry.kind) {
-                mergeInto(earlier, std::move(entry));
-                return;
-            }
+        const auto [at, added] = index.place(entry.kind, entry.id, journal.entries.size());
+        if (added) {
+            journal.entries.push_back(std::move(entry));
+        } else {
+            mergeInto(journal.entries[at], std::move(entry));
         }
-        journal.entries.push_back(std::move(entry));
     });
     return journal;
 }
@@ -384,17 +413,137 @@ Journal readJournal(const std::string& gameDir) {
     return text ? parseJournal(*text) : Journal{};
 }
 
+std::optional<Entry> readEntry(const std::string& gameDir, std::string_view id) {
+    const auto text = readAll(journalPath(gameDir));
+    if (!text || id.empty()) {
+        return std::nullopt;
+    }
+    // An id is written as it is, never escaped: only lines that hold it can be its pieces.
+    std::string lines;
+    forEachLine(*text, [&](std::string_view line) {
+        if (line.find(id) != std::string_view::npos) {
+            lines.append(line).append(kLineEnd);
+        }
+    });
+    Journal journal = parseJournal(lines);
+    const std::size_t at = journal.indexOf(id);
+    return at < journal.entries.size() ? std::optional(std::move(journal.entries[at]))
+                                       : std::nullopt;
+}
+
 namespace {
 
 // Every writer of the journal holds this lock for its whole read-modify-write. It is taken for
 // a name of its own, as the journal file's own lock is taken by each single write.
 IoResult lockJournal(const std::string& gameDir, FileLock& lock) {
-    std::error_code ec;
-    std::filesystem::create_directory(backupDir(gameDir), ec);
-    if (ec) {
-        return IoResult::failure("create backup folder: " + ec.message());
+    if (IoResult made = makeBackupDir(gameDir); !made) {
+        return made;
     }
     return lock.acquire(backupDir(gameDir) / pathFromUtf8(std::string(kLockName)), kLockWait);
+}
+
+// Whether the file ends in the middle of a line; only its last byte is read.
+bool endsInTornLine(const std::filesystem::path& path) {
+    std::FILE* file = openFile(path, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool torn = std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) != '\n';
+    std::fclose(file);
+    return torn;
+}
+
+// What pruning needs of an entry: its kind, id and undo target.
+struct EntryHead {
+    EntryKind kind = EntryKind::Change;
+    std::string id;
+    std::string target;
+    bool isChange() const { return kind != EntryKind::Declined; }
+};
+
+// The head of a journal line, without decoding the rest. Takes every line parseEntry() takes.
+bool parseHead(std::string_view line, EntryHead& head) {
+    const std::size_t lastField = line.rfind(kFieldSeparator);
+    if (lastField == std::string_view::npos ||
+        line.substr(lastField + 1) != checkSum(line.substr(0, lastField))) {
+        return false;
+    }
+    std::array<std::string_view, 8> fields;
+    std::string_view rest = line.substr(0, lastField);
+    for (std::size_t count = 0;; ++count) {
+        const std::size_t end = rest.find(kFieldSeparator);
+        if (count == fields.size()) {
+            return false;
+        }
+        fields[count] = rest.substr(0, end);
+        if (end == std::string_view::npos) {
+            if (count + 1 != fields.size()) {
+                return false;
+            }
+            break;
+        }
+        rest.remove_prefix(end + 1);
+    }
+    return kindOfName(fields[0], head.kind) && unescape(fields[1], head.id) && isValidId(head.id) &&
+           unescape(fields[7], head.target) && (head.target.empty() || isValidId(head.target));
+}
+
+// The index of the oldest entry that pruning keeps: the newest `keep` changes, and the target
+// of a kept undo with everything after it, because the state before the target is where
+// undoing the undo has to start from. A chain of undos pulls in at most kPullLimit times
+// `keep` changes.
+std::size_t oldestKept(const std::vector<EntryHead>& entries, std::size_t keep) {
+    std::vector<std::size_t> changes;
+    std::unordered_map<std::string_view, std::size_t> changeAt;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].isChange()) {
+            changes.push_back(i);
+            changeAt.try_emplace(entries[i].id, i);
+        }
+    }
+    if (changes.size() <= keep) {
+        return 0;
+    }
+    std::size_t oldest = changes[changes.size() - keep];
+    const std::size_t limit =
+        changes.size() > keep * kPullLimit ? changes[changes.size() - keep * kPullLimit] : 0;
+    // From the newest back: a target is always older than its undo, so an entry left behind
+    // once the scan passes the oldest kept one is never pulled in later.
+    for (std::size_t i = entries.size(); i-- > oldest;) {
+        const EntryHead& entry = entries[i];
+        if (entry.kind != EntryKind::Undo) {
+            continue;
+        }
+        const auto target = changeAt.find(entry.target);
+        if (target != changeAt.end() && target->second < oldest) {
+            oldest = std::max(target->second, limit);
+        }
+    }
+    return oldest;
+}
+
+// Removes the snapshot folders of the pruned changes, and those no journal line names that
+// are old enough to belong to a change that broke off. Only a folder with its marker goes.
+void removeOldSnapshots(const std::string& gameDir, const std::set<std::string>& kept,
+                        const std::set<std::string>& pruned) {
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& item : std::filesystem::directory_iterator(backupDir(gameDir), ec)) {
+        const std::string name = pathToUtf8(item.path().filename());
+        if (!isValidId(name) || kept.count(name) != 0 || !item.is_directory(ec) ||
+            item.is_symlink(ec)) {
+            continue;
+        }
+        if (pruned.count(name) == 0) {
+            // Not named by the journal: gone only when old enough, and its age must be known.
+            std::error_code timeError;
+            const auto written = item.last_write_time(timeError);
+            if (timeError || now - written < kOrphanAge) {
+                continue;
+            }
+        }
+        removeSnapshotFolder(item.path(), name);
+    }
 }
 
 } // namespace
@@ -406,12 +555,8 @@ IoResult appendEntry(const std::string& gameDir, const Entry& entry) {
     }
     const auto path = journalPath(gameDir);
     std::string block;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        const auto text = readAll(path);
-        if (text && !text->empty() && text->back() != '\n') {
-            block += kLineEnd; // closes a torn last line, which stays a broken line of its own
-        }
+    if (endsInTornLine(path)) {
+        block += kLineEnd; // closes a torn last line, which stays a broken line of its own
     }
     block += formatEntry(entry);
     block += kLineEnd;
@@ -427,71 +572,51 @@ IoResult pruneJournal(const std::string& gameDir, std::size_t keep) {
     if (!text) {
         return IoResult::success();
     }
-    struct Line {
-        std::string_view text;
-        Entry entry;
-    };
-    std::vector<Line> lines;
-    forEachLine(*text, [&lines](std::string_view line) {
-        Entry entry;
-        if (parseEntry(line, entry)) {
-            lines.push_back({line, std::move(entry)});
+    // Each line with the entry it belongs to; a broken line belongs to none.
+    constexpr std::size_t kBroken = SIZE_MAX;
+    std::vector<std::pair<std::string_view, std::size_t>> lines;
+    std::vector<EntryHead> entries;
+    EntryIndex index(*text);
+    forEachLine(*text, [&](std::string_view line) {
+        EntryHead head;
+        if (!parseHead(line, head)) {
+            lines.emplace_back(line, kBroken);
+            return;
         }
+        const auto [at, added] = index.place(head.kind, head.id, entries.size());
+        if (added) {
+            entries.push_back(std::move(head));
+        }
+        lines.emplace_back(line, at);
     });
-    const Journal journal = parseJournal(*text);
-    std::vector<std::string> changeIds;
-    for (const auto& entry : journal.entries) {
-        if (entry.isChange()) {
-            changeIds.push_back(entry.id);
+    // A declined answer counts only while no change came after it: only the last entry can be
+    // one that is kept.
+    const std::size_t oldest = oldestKept(entries, keep);
+    const auto isKept = [&](std::size_t i) {
+        return i != kBroken && i >= oldest && (entries[i].isChange() || i + 1 == entries.size());
+    };
+    std::string rewritten;
+    bool dropped = false;
+    for (const auto& [line, entry] : lines) {
+        if (isKept(entry)) {
+            rewritten.append(line).append(kLineEnd);
+        } else {
+            dropped = true;
         }
     }
-    if (changeIds.size() <= keep) {
-        return IoResult::success();
-    }
-    // The oldest kept entry; a kept undo pulls its target and everything after it back in,
-    // because the state before the target is where undoing the undo has to start from.
-    std::size_t oldest = journal.indexOf(changeIds[changeIds.size() - keep]);
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (std::size_t i = oldest; i < journal.entries.size(); ++i) {
-            const auto& entry = journal.entries[i];
-            if (entry.kind == EntryKind::Undo) {
-                const std::size_t target = journal.indexOf(entry.target);
-                if (target < oldest) {
-                    oldest = target;
-                    moved = true;
-                }
-            }
+    if (dropped) {
+        if (IoResult written = replaceFileBytes(journalPath(gameDir), rewritten); !written) {
+            return written;
         }
     }
     std::set<std::string> kept;
     std::set<std::string> pruned;
-    for (std::size_t i = 0; i < journal.entries.size(); ++i) {
-        (i >= oldest ? kept : pruned).insert(journal.entries[i].id);
-    }
-    std::string rewritten;
-    for (const auto& line : lines) {
-        if (kept.count(line.entry.id) != 0) {
-            rewritten.append(line.text).append(kLineEnd);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].isChange()) {
+            (isKept(i) ? kept : pruned).insert(entries[i].id);
         }
     }
-    const IoResult written = replaceFileBytes(journalPath(gameDir), rewritten);
-    if (!written) {
-        return written;
-    }
-    std::error_code ec;
-    const auto now = std::filesystem::file_time_type::clock::now();
-    for (const auto& item : std::filesystem::directory_iterator(backupDir(gameDir), ec)) {
-        const std::string name = pathToUtf8(item.path().filename());
-        if (!item.is_directory(ec) || !isValidId(name) || kept.count(name) != 0) {
-            continue;
-        }
-        const bool orphan = pruned.count(name) == 0;
-        if (orphan && now - item.last_write_time(ec) < kOrphanAge) {
-            continue;
-        }
-        std::filesystem::remove_all(item.path(), ec);
-    }
+    removeOldSnapshots(gameDir, kept, pruned);
     return IoResult::success();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gamefiles/history_folder.h"
 #include "core/platform/text_file.h"
 
 #include <cstddef>
@@ -11,11 +12,7 @@
 
 namespace velmorax::history {
 
-// The history of the changes Velmorax made to a game directory lives in the folder
-// velmorax-backup/ inside it, so that it travels with the game: journal.txt with one line per
-// change, and one folder per change with the previous bytes of each file it rewrote (of a file
-// it only appended to, the journal line holds the old size and hash instead).
-inline constexpr std::string_view kBackupFolder = "velmorax-backup";
+// The journal and the snapshot folders lie in the history folder, backupDir().
 inline constexpr std::string_view kJournalName = "journal.txt";
 inline constexpr std::string_view kLockName = "journal";
 // How many changes are kept; older ones are pruned unless a kept one needs them.
@@ -76,7 +73,6 @@ struct Journal {
     const Entry* newestChange() const;
 };
 
-std::filesystem::path backupDir(const std::string& gameDir);
 std::filesystem::path journalPath(const std::string& gameDir);
 std::filesystem::path snapshotPath(const std::string& gameDir, std::string_view id,
                                    std::string_view fileName);
@@ -98,6 +94,9 @@ bool parseEntry(std::string_view line, Entry& entry);
 Journal parseJournal(std::string_view text);
 // The journal of a game directory; an empty one when there is none yet.
 Journal readJournal(const std::string& gameDir);
+// The entry with the id, its pieces merged, without decoding the journal's other lines;
+// nothing when there is none.
+std::optional<Entry> readEntry(const std::string& gameDir, std::string_view id);
 
 // Appends an entry as one line, under the journal's lock. A torn last line is closed first,
 // so that it stays a broken line of its own.

@@ -48,7 +48,15 @@ inline std::string savedNotice(std::string_view what, std::string_view files) {
 }
 
 // A file's snapshot could not be written, so the file was left as it was.
-inline Message snapshotFailedMessage(std::string_view file) {
+inline Message snapshotFailedMessage(std::string_view file, bool diskFull = false) {
+    if (diskFull) {
+        return withParts({VELMORAX_TR_NOOP("Message", "Konnte keine Sicherung von %1 anlegen: "
+                                                      "Der Datenträger ist voll. Die Datei wurde "
+                                                      "nicht verändert."),
+                          VELMORAX_TR_NOOP("Message", "Fehler beim Schreiben einer Datei"),
+                          Buttons::Ok, Icon::Error},
+                         {std::string(file)});
+    }
     return withParts({VELMORAX_TR_NOOP("Message", "Konnte keine Sicherung von %1 im Ordner "
                                                   "velmorax-backup anlegen. Die Datei wurde nicht "
                                                   "verändert."),
@@ -63,6 +71,17 @@ inline Message journalFailedMessage() {
     return {VELMORAX_TR_NOOP("Message", "Die Änderung wurde gespeichert, konnte aber nicht in den "
                                         "Verlauf eingetragen werden (velmorax-backup)."),
             VELMORAX_TR_NOOP("Message", "Verlauf"), Buttons::Ok, Icon::Warning};
+}
+
+// The game directory took no folder velmorax-backup, so the history lies in the user's data
+// folder; said once.
+inline Message historyOutsideMessage(std::string_view gameDir, std::string_view folder) {
+    return withParts({VELMORAX_TR_NOOP("Message", "Im Spielordner %1 kann kein Ordner "
+                                                  "velmorax-backup angelegt werden. Den Verlauf "
+                                                  "mit den Sicherungen für „Rückgängig“ führt "
+                                                  "Velmorax deshalb im Ordner %2."),
+                      VELMORAX_TR_NOOP("Message", "Verlauf"), Buttons::Ok, Icon::Information},
+                     {std::string(gameDir), std::string(folder)});
 }
 
 } // namespace velmorax::messages

@@ -28,10 +28,10 @@ std::map<std::string, BindRecord> trackedBinds(const Journal& journal) {
         }
         before.emplace(entry.id, tracked);
         if (entry.kind == EntryKind::Undo) {
+            // A target the journal no longer holds is older than all of it: whatever it bound
+            // before the undo was undone.
             const auto it = before.find(entry.target);
-            if (it != before.end()) {
-                tracked = it->second;
-            }
+            tracked = it != before.end() ? it->second : std::map<std::string, BindRecord>{};
         }
         for (const auto& bind : entry.binds) {
             tracked[normalKey(bind.key)] = bind;

@@ -58,7 +58,11 @@ IoResult declineLostBinds(const std::string& gameDir, const std::vector<BindReco
     entry.id = newChangeId();
     entry.time = currentTime();
     entry.binds = lost;
-    return appendEntry(gameDir, entry);
+    IoResult result = appendEntry(gameDir, entry);
+    if (result) {
+        result = pruneJournal(gameDir); // drops the answer this one replaces
+    }
+    return result;
 }
 
 LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts, RunningGame& runningGame) {

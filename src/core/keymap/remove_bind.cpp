@@ -91,8 +91,9 @@ RemoveBindOutcome removeBind(const RunState& state, Prompts& prompts, RunningGam
     history::Change change(state.gameDir, {});
     change.setText(fillParts(history::kRemoveBindChange, {gameKey(key)}));
     if (!writeWithoutBinds(change, gameKey(key))) {
-        prompts.show(change.snapshotFailed() ? messages::snapshotFailedMessage(path)
-                                             : messages::writeFailedMessage(path));
+        prompts.show(change.snapshotFailed()
+                         ? messages::snapshotFailedMessage(path, change.diskFull())
+                         : messages::writeFailedMessage(path));
         return RemoveBindOutcome::Failed;
     }
     if (!change.commit()) {

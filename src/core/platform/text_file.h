@@ -94,6 +94,8 @@ std::string joinLinesCrLf(const std::vector<std::string>& lines);
 inline constexpr std::chrono::milliseconds kLockWait{10000};
 inline constexpr std::string_view kLockTimedOut =
     "timed out waiting for another program to finish writing";
+// The detail of a write that failed because the disk (or the player's quota) has no room left.
+inline constexpr std::string_view kDiskFull = "the disk is full";
 // The detail of a write that the system refused because the file would pass the process's
 // file-size limit (EFBIG).
 inline constexpr std::string_view kFileTooLarge = "file size limit reached";

@@ -1,6 +1,7 @@
 #include "gui/history/undo_action.h"
 
 #include "core/gamefiles/journal.h"
+#include "core/gamefiles/messages.h"
 #include "core/history/undo.h"
 #include "core/platform/run_state.h"
 #include "gui/common/qt_text.h"
@@ -77,6 +78,15 @@ void HistoryMenu::refreshWhenTheJournalChanged() {
         if (auto* window = m_windows.find<HistoryWindow>()) {
             window->refresh();
         }
+        tellWhereTheHistoryWent();
+    }
+}
+
+void HistoryMenu::tellWhereTheHistoryWent() {
+    const WindowServices& services = m_windows.services();
+    if (const auto folder = history::takeOutsideNote(services.state.gameDir)) {
+        services.prompts.show(
+            messages::historyOutsideMessage(services.state.gameDir, pathToUtf8(*folder)));
     }
 }
 

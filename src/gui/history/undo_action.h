@@ -28,6 +28,9 @@ protected:
 private:
     void undoNewest();
     void refreshWhenTheJournalChanged();
+    // Once, after a write moved the history out of a game directory that took no folder for
+    // it (a helper program's write too, which has no window to say so).
+    void tellWhereTheHistoryWent();
 
     WindowSet& m_windows;
     QAction* m_undo;

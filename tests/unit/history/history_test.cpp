@@ -1,5 +1,6 @@
 #include "core/gamefiles/change.h"
 #include "core/gamefiles/journal.h"
+#include "core/gamefiles/tracked_binds.h"
 #include "core/history/line_diff.h"
 #include "core/history/lost_binds.h"
 #include "core/history/undo.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -271,7 +273,7 @@ TEST(Undo, isItselfAChangeAndATornJournalStillTakesNewLines) {
     h.undo(h.newestId());
     const Journal journal = readJournal(h.dir());
     ASSERT_EQ(journal.entries.size(), 2u);
-    EXPECT_EQ(journal.skippedLines, 1);
+    EXPECT_EQ(journal.skippedLines, 0) << "the undo's pruning drops the broken line";
     EXPECT_EQ(journal.entries[1].kind, EntryKind::Undo);
     EXPECT_EQ(journal.entries[1].target, journal.entries[0].id);
     EXPECT_EQ(journal.entries[1].text, "Rückgängig: Test: f → ducking");
@@ -343,7 +345,7 @@ TEST(Journal, piecesUnderOneIdAreOneChange) {
     const std::string id = newChangeId();
     {
         Change window(h.dir(), "Fenster", id);
-        ASSERT_TRUE(window.append("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+        ASSERT_TRUE(window.replaceBytes("config.cfg", "bind \"f\" \"ducking\"\r\n"));
     }
     {
         Change helper(h.dir(), "Helfer", id);
@@ -353,6 +355,12 @@ TEST(Journal, piecesUnderOneIdAreOneChange) {
     const Journal journal = readJournal(h.dir());
     ASSERT_EQ(journal.entries.size(), 1u);
     EXPECT_EQ(journal.entries[0].files.size(), 2u);
+    // Read on its own, among other changes, the entry is the same.
+    h.change("h");
+    const auto entry = readEntry(h.dir(), id);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->files, journal.entries[0].files);
+    EXPECT_FALSE(readEntry(h.dir(), newChangeId()).has_value());
     h.undo(id);
     EXPECT_EQ(h.files(), initialFiles());
 }
@@ -451,6 +459,188 @@ TEST(Prune, keepsTheLastHundredAndWhatAKeptUndoNeeds) {
     // The oldest kept change still undoes to its exact bytes.
     h.undo(ids.front());
     EXPECT_EQ(h.game.read("config.cfg"), kConfig);
+}
+
+// Whatever lies in the history folder, pruning removes only the snapshot folders Velmorax
+// made and the journal lines that no longer count.
+struct PruneCase {
+    const char* name;
+    std::function<void(GameHistory&)> prepare; // changes and whatever else lies around
+    std::size_t keep;
+    std::function<void(GameHistory&)> check;
+};
+
+void PrintTo(const PruneCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Prune : public testing::TestWithParam<PruneCase> {};
+
+TEST_P(Prune, removesOnlyWhatIsVelmoraxsAndNoLongerCounts) {
+    GameHistory history;
+    GetParam().prepare(history);
+    const IoResult pruned = pruneJournal(history.dir(), GetParam().keep);
+    ASSERT_TRUE(pruned) << pruned.detail;
+    GetParam().check(history);
+}
+
+// Older than a change that is still being written could be.
+constexpr std::chrono::hours kOld{2};
+
+// A snapshot folder as a change that broke off leaves it, with the marker naming `markedAs`.
+void leaveSnapshotFolder(GameHistory& h, const std::string& id, const std::string& markedAs) {
+    h.game.write("velmorax-backup/" + id + "/config.cfg", kConfig);
+    h.game.write("velmorax-backup/" + id + "/" + std::string(kSnapshotMarker), markedAs);
+}
+
+std::size_t journalLines(const GameHistory& h) {
+    return splitLines(h.game.read("velmorax-backup/journal.txt")).size();
+}
+
+void appendLine(GameHistory& h, const std::string& line) {
+    h.game.write("velmorax-backup/journal.txt",
+                 h.game.read("velmorax-backup/journal.txt") + line + "\r\n");
+}
+
+std::string declinedLine(const std::string& key) {
+    Entry declined;
+    declined.kind = EntryKind::Declined;
+    declined.id = newChangeId();
+    declined.binds = {{key, "ducking"}};
+    return formatEntry(declined);
+}
+
+const PruneCase kPruneCases[] = {
+    {"foldersOfOthersStay",
+     [](GameHistory& h) {
+         h.change("f");
+         h.change("g");
+         h.game.write("velmorax-backup/Documents/letter.txt", "Dear");
+         h.game.write("velmorax-backup/Music/song.ogg", "la");
+         h.game.write("velmorax-backup/20200101-000000-00000000/config.cfg", "no marker");
+         for (const char* folder : {"Documents", "Music", "20200101-000000-00000000"}) {
+             h.game.backdate(std::string("velmorax-backup/") + folder, kOld);
+         }
+     },
+     1,
+     [](GameHistory& h) {
+         EXPECT_EQ(h.game.read("velmorax-backup/Documents/letter.txt"), "Dear");
+         EXPECT_EQ(h.game.read("velmorax-backup/Music/song.ogg"), "la");
+         EXPECT_EQ(h.game.read("velmorax-backup/20200101-000000-00000000/config.cfg"), "no marker");
+         EXPECT_EQ(readJournal(h.dir()).entries.size(), 1u);
+     }},
+    {"snapshotFoldersOfChangesThatBrokeOffGoOnceOld",
+     [](GameHistory& h) {
+         h.change("f");
+         leaveSnapshotFolder(h, "20200101-000000-0000000a", "20200101-000000-0000000a");
+         h.game.backdate("velmorax-backup/20200101-000000-0000000a", kOld);
+         leaveSnapshotFolder(h, "20200101-000000-0000000b", "20200101-000000-0000000b");
+         leaveSnapshotFolder(h, "20200101-000000-0000000c", "another change");
+         h.game.backdate("velmorax-backup/20200101-000000-0000000c", kOld);
+     },
+     kKeptChanges,
+     [](GameHistory& h) {
+         EXPECT_FALSE(h.game.exists("velmorax-backup/20200101-000000-0000000a"));
+         EXPECT_TRUE(h.game.exists("velmorax-backup/20200101-000000-0000000b/config.cfg"))
+             << "it may be a change still being written";
+         EXPECT_TRUE(h.game.exists("velmorax-backup/20200101-000000-0000000c/config.cfg"))
+             << "its marker names another folder";
+     }},
+    {"prunedFolderKeepsWhatOthersPutIntoIt",
+     [](GameHistory& h) {
+         const std::string first = h.change("f", {{"userconfig.cfg", "first\r\n"}});
+         h.change("g", {{"userconfig.cfg", "second\r\n"}});
+         h.game.write("velmorax-backup/" + first + "/sub/keep.txt", "mine");
+     },
+     1,
+     [](GameHistory& h) {
+         const std::string kept = readJournal(h.dir()).entries.front().id;
+         EXPECT_TRUE(h.game.exists("velmorax-backup/" + kept + "/userconfig.cfg"));
+         int pruned = 0;
+         for (const auto& item :
+              std::filesystem::directory_iterator(h.game.file("velmorax-backup"))) {
+             if (std::filesystem::exists(item.path() / "sub" / "keep.txt")) {
+                 ++pruned;
+                 EXPECT_FALSE(std::filesystem::exists(item.path() / "userconfig.cfg"));
+             }
+         }
+         EXPECT_EQ(pruned, 1);
+     }},
+    {"answersThatNoLongerCountAndBrokenLinesGo",
+     [](GameHistory& h) {
+         h.change("f");
+         appendLine(h, declinedLine("f"));
+         appendLine(h, "change\tbroken");
+         h.change("g");
+         appendLine(h, declinedLine("g"));
+         appendLine(h, "");
+         appendLine(h, declinedLine("h"));
+     },
+     kKeptChanges,
+     [](GameHistory& h) {
+         const Journal journal = readJournal(h.dir());
+         EXPECT_EQ(journalLines(h), 3u);
+         EXPECT_EQ(journal.skippedLines, 0);
+         ASSERT_EQ(journal.entries.size(), 3u);
+         // The last answer still stands: no change came after it.
+         EXPECT_EQ(journal.entries[2].kind, EntryKind::Declined);
+         EXPECT_EQ(journal.entries[2].binds.front().key, "h");
+     }},
+    {"longJournalShrinks",
+     [](GameHistory& h) {
+         h.change("f");
+         std::string lines = h.game.read("velmorax-backup/journal.txt");
+         for (int i = 0; i < 5000; ++i) {
+             lines += (i % 2 == 0 ? declinedLine("k" + std::to_string(i)) : "undo\thalf") + "\r\n";
+         }
+         h.game.write("velmorax-backup/journal.txt", lines);
+         h.change("g");
+     },
+     kKeptChanges,
+     [](GameHistory& h) {
+         EXPECT_EQ(journalLines(h), 2u);
+         EXPECT_EQ(readJournal(h.dir()).entries.size(), 2u);
+     }},
+    {"chainOfUndosPullsInAtMostFourTimesTheKeptChanges",
+     [](GameHistory& h) {
+         const std::string first = h.change("a");
+         for (const char* key : {"b", "c", "d", "e"}) {
+             h.change(key);
+         }
+         h.undo(first);
+     },
+     1,
+     [](GameHistory& h) {
+         const Journal journal = readJournal(h.dir());
+         ASSERT_EQ(journal.entries.size(), 4u);
+         EXPECT_EQ(journal.entries.front().binds.front().key, "c");
+         // The undo took back every bind the journal still holds.
+         EXPECT_TRUE(trackedBinds(journal).empty());
+         // And it can itself be undone, from its own snapshots.
+         h.undo(journal.entries.back().id);
+         EXPECT_NE(h.game.read("config.cfg").find("bind \"e\" \"ducking\""), std::string::npos);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(History, Prune, testing::ValuesIn(kPruneCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Snapshot, forgettingAnUnchangedFileKeepsAnotherPiecesSnapshot) {
+    GameHistory h;
+    const std::string id = newChangeId();
+    {
+        Change window(h.dir(), "Fenster", id);
+        ASSERT_TRUE(window.replaceBytes("config.cfg", "bind \"f\" \"ducking\"\r\n"));
+    }
+    {
+        // A piece whose only write changes nothing leaves the window's snapshot alone.
+        Change helper(h.dir(), "Helfer", id);
+        ASSERT_TRUE(helper.replaceBytes("userconfig.cfg", kUserConfig));
+    }
+    EXPECT_TRUE(h.game.exists("velmorax-backup/" + id + "/config.cfg"));
+    EXPECT_FALSE(h.game.exists("velmorax-backup/" + id + "/userconfig.cfg"));
+    h.undo(id);
+    EXPECT_EQ(h.files(), initialFiles());
 }
 
 TEST(LineDiff, showsRemovedAndAddedLinesWithContext) {

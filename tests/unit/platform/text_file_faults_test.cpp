@@ -4,26 +4,25 @@
 
 #include "core/platform/text_file.h"
 #include "support/child_process.h"
+#include "support/file_system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
 
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace velmorax {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FullDisk;
+using test::runUnprivileged;
 using test::TempDir;
 
 struct FaultCase {
@@ -129,8 +128,7 @@ TEST(FileFaults, replaceKeepsTheOwnerWhereItMay) {
 }
 
 // A folder the player may not write to, holding a file he may: the temporary file cannot be
-// made, so the file is rewritten in place. Run as a user without privileges, in a child process
-// when the test runs as root, which may write anywhere.
+// made, so the file is rewritten in place.
 TEST(FileFaults, writableFileInAReadOnlyFolderIsRewrittenInPlace) {
     TempDir dir;
     fs::create_directory(dir.file("cstrike"));
@@ -145,73 +143,12 @@ TEST(FileFaults, writableFileInAReadOnlyFolderIsRewrittenInPlace) {
         const bool appended = appendText(folder / "config.cfg", "more\r\n").ok;
         return replaced && edited && appended;
     };
-    if (::geteuid() == 0) {
-        constexpr uid_t kNobody = 65534;
-        ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
-        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
-        ASSERT_EQ(::chown((folder / "config.cfg").c_str(), kNobody, kNobody), 0);
-        fs::permissions(folder, fs::perms(0555));
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
-            ::_exit(dropped && rewrite() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    } else {
-        fs::permissions(folder, fs::perms(0555));
-        EXPECT_TRUE(rewrite());
-    }
+    fs::permissions(folder, fs::perms(0555));
+    EXPECT_TRUE(runUnprivileged({dir.path(), folder, folder / "config.cfg"}, rewrite));
     fs::permissions(folder, fs::perms(0755));
     EXPECT_EQ(dir.read("cstrike/config.cfg"), "new\r\nadded\r\nmore\r\n");
     EXPECT_EQ(dir.entryCount("cstrike"), 1u);
 }
-
-// A folder where writing stops after a few kilobytes: a small tmpfs where this process may
-// mount one, else a file-size limit on the process, which fails the write the same way.
-class FullDisk {
-public:
-    explicit FullDisk(const fs::path& where)
-        : m_where(where) {
-        fs::create_directory(m_where);
-        m_mounted = ::mount("tmpfs", m_where.c_str(), "tmpfs", 0, "size=16k") == 0;
-    }
-    ~FullDisk() {
-        endLimit();
-        if (m_mounted) {
-            ::umount2(m_where.c_str(), MNT_DETACH);
-        }
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    // From here on, a write of more than the disk holds fails.
-    void fill() {
-        if (m_mounted) {
-            return; // 16 KiB hold the small files; the big writes below do not fit
-        }
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = 16 * 1024;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        m_limited = true;
-    }
-    void endLimit() {
-        if (m_limited) {
-            ::setrlimit(RLIMIT_FSIZE, &m_saved);
-            std::signal(SIGXFSZ, SIG_DFL);
-            m_limited = false;
-        }
-    }
-
-private:
-    fs::path m_where;
-    bool m_mounted = false;
-    bool m_limited = false;
-    rlimit m_saved{};
-};
 
 const std::string kBig(64 * 1024, 'x');
 

@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 #include "core/gamefiles/change.h"
 #include "core/gamefiles/journal.h"
+#include "core/gamefiles/messages.h"
 #include "core/history/undo.h"
 #include "core/platform/messages.h"
 #include "gui/history/history_window.h"
+#include "support/environment.h"
 #include "support/temp_dir.h"
 #include "support/widget_helpers.h"
 
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <fstream>
 
 namespace velmorax {
 namespace {
@@ -106,6 +110,29 @@ TEST_F(HistoryUiTest, historyWindowListsNewestFirstAndShowsTheDiff) {
     back->click();
     EXPECT_EQ(game.read("config.cfg"), kConfig);
     EXPECT_EQ(list->topLevelItemCount(), 3);
+}
+
+// A helper program's write that moved the history into the user's data folder has no window
+// to say so; the main window says it, once.
+TEST_F(HistoryUiTest, mainWindowSaysOnceThatTheHistoryMovedOut) {
+    TempDir data;
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", pathToUtf8(data.path()));
+    const std::filesystem::path outside = history::outsideBackupDir(state.gameDir);
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / std::string(history::kOutsideNotePending)).flush();
+    MainWindow window{state, prompts, launcher, keyCapture, runningGame};
+    auto* undo = window.findChild<QAction*>(QStringLiteral("rueckgaengig"));
+    ASSERT_NE(undo, nullptr);
+
+    prompts.expect(messages::historyOutsideMessage(state.gameDir, pathToUtf8(outside)));
+    change("f");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.shown().size() == 1; }));
+    EXPECT_FALSE(game.exists("velmorax-backup"));
+    change("g");
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return undo->text() == QStringLiteral("Rückgängig: Bewegungsscript: g → ducking");
+    }));
+    EXPECT_EQ(prompts.shown().size(), 1u);
 }
 
 } // namespace
