@@ -909,29 +909,6 @@ Bad arguments or an unusable folder give exit code 2.
     </message>
 </context>
 <context>
-    <name>velmorax::GeneratorWindow</name>
-    <message>
-        <source>Tastenbelegung</source>
-        <translation>Key binding</translation>
-    </message>
-    <message>
-        <source>Taste fangen</source>
-        <translation>Bind key</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Script fertigstellen</source>
-        <translation>Finish the script</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>velmorax::HistoryMenu</name>
     <message>
         <source>Verlauf…</source>
@@ -1329,26 +1306,6 @@ Bad arguments or an unusable folder give exit code 2.
         <source>Gehen an/aus (toggle walk)</source>
         <translation>Walk on/off (toggle walk)</translation>
     </message>
-    <message>
-        <source>Tastenbelegung</source>
-        <translation>Key binding</translation>
-    </message>
-    <message>
-        <source>Taste fangen</source>
-        <translation>Bind key</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Script fertigstellen</source>
-        <translation>Finish the script</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>velmorax::NameScriptWindow</name>
@@ -1397,6 +1354,29 @@ Bad arguments or an unusable folder give exit code 2.
     <message>
         <source>Radiocommandos</source>
         <translation>Radio commands</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::ScriptWindow</name>
+    <message>
+        <source>Tastenbelegung</source>
+        <translation>Key binding</translation>
+    </message>
+    <message>
+        <source>Taste fangen</source>
+        <translation>Bind key</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Script fertigstellen</source>
+        <translation>Finish the script</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
