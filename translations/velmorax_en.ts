@@ -917,29 +917,6 @@ Bad arguments or an unusable folder give exit code 2.
     </message>
 </context>
 <context>
-    <name>velmorax::GeneratorWindow</name>
-    <message>
-        <source>Tastenbelegung</source>
-        <translation>Key binding</translation>
-    </message>
-    <message>
-        <source>Taste fangen</source>
-        <translation>Bind key</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Script fertigstellen</source>
-        <translation>Finish the script</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>velmorax::HistoryMenu</name>
     <message>
         <source>Verlauf…</source>
@@ -1337,26 +1314,6 @@ Bad arguments or an unusable folder give exit code 2.
         <source>Gehen an/aus (toggle walk)</source>
         <translation>Walk on/off (toggle walk)</translation>
     </message>
-    <message>
-        <source>Tastenbelegung</source>
-        <translation>Key binding</translation>
-    </message>
-    <message>
-        <source>Taste fangen</source>
-        <translation>Bind key</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Script fertigstellen</source>
-        <translation>Finish the script</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>velmorax::NameScriptWindow</name>
@@ -1405,6 +1362,29 @@ Bad arguments or an unusable folder give exit code 2.
     <message>
         <source>Radiocommandos</source>
         <translation>Radio commands</translation>
+    </message>
+</context>
+<context>
+    <name>velmorax::ScriptWindow</name>
+    <message>
+        <source>Tastenbelegung</source>
+        <translation>Key binding</translation>
+    </message>
+    <message>
+        <source>Taste fangen</source>
+        <translation>Bind key</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Script fertigstellen</source>
+        <translation>Finish the script</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

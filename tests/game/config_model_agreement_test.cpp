@@ -6,6 +6,7 @@
 #include "helper_programs.h"
 #include "support/fake_running_game.h"
 #include "support/game_console.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -75,7 +76,8 @@ void confirmed(const ScriptServices& services) {
 TEST_P(ModelAndEmulator, agreeOnTheEffectiveBinds) {
     test::ScriptedPrompts prompts;
     test::FakeRunningGame noGame;
-    GetParam().second(ScriptServices{state, prompts, noGame});
+    test::RecordingLauncher launcher;
+    GetParam().second(ScriptServices{state, prompts, noGame, launcher});
     const std::filesystem::path gameDir = dir.file("cstrike");
     const Binds model = modelBinds(gameDir);
     EXPECT_EQ(model, emulatorBinds(gameDir));

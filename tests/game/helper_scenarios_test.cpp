@@ -5,6 +5,7 @@
 #include "helper_programs.h"
 #include "support/fake_running_game.h"
 #include "support/game_console.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -47,7 +48,8 @@ protected:
         test::ScriptedPrompts prompts;
         prompts.expect(messages::kConfirmGenerate, Answer::Yes);
         test::FakeRunningGame noGame;
-        EXPECT_EQ(flow(ScriptServices{state, prompts, noGame}), Outcome::Generated);
+        test::RecordingLauncher launcher;
+        EXPECT_EQ(flow(ScriptServices{state, prompts, noGame, launcher}), Outcome::Generated);
     }
 
     test::GameConsole& startGame() {

@@ -4,6 +4,7 @@
 #include "core/scripts/movement.h"
 #include "support/fake_running_game.h"
 #include "support/game_console.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -28,12 +29,14 @@ TEST(LostBindsInTheGame, aBindWrittenWhileTheGameRanComesBack) {
     dir.write("userconfig.cfg", "exec velmalias.cfg\r\n");
 
     test::FakeRunningGame runningGame;
+    test::RecordingLauncher launcher;
     GameConsole running(dir.path());
     running.start();
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateMovement({state, prompts, runningGame}, {"f", Movement::ToggleDuck}),
-              Outcome::Generated);
+    ASSERT_EQ(
+        generateMovement({state, prompts, runningGame, launcher}, {"f", Movement::ToggleDuck}),
+        Outcome::Generated);
     running.quit();
     EXPECT_EQ(dir.read("config.cfg").find("\"f\""), std::string::npos);
 

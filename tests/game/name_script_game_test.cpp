@@ -2,6 +2,7 @@
 #include "core/scripts/name_script.h"
 #include "support/fake_running_game.h"
 #include "support/game_console.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -33,9 +34,11 @@ TEST_P(NameScriptInTheGame, switchShowsTheNextNameAndApplyTakesIt) {
     dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
     ScriptedPrompts prompts;
     test::FakeRunningGame noGame;
+    test::RecordingLauncher launcher;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {kNames, count, "F5", "KP_ENTER"}),
-              Outcome::Generated);
+    ASSERT_EQ(
+        generateNameScript({state, prompts, noGame, launcher}, {kNames, count, "F5", "KP_ENTER"}),
+        Outcome::Generated);
 
     GameConsole game(dir.path());
     game.start();
@@ -63,9 +66,10 @@ TEST(NameScriptInTheGame, semicolonInANameRunsNoCommand) {
     dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
     ScriptedPrompts prompts;
     test::FakeRunningGame noGame;
+    test::RecordingLauncher launcher;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
     const std::array<std::string, kMaxNames> names{"x; quit", "y;kill", "", "", ""};
-    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {names, 2, "F5", "F6"}),
+    ASSERT_EQ(generateNameScript({state, prompts, noGame, launcher}, {names, 2, "F5", "F6"}),
               Outcome::Generated);
 
     GameConsole game(dir.path());
@@ -91,8 +95,9 @@ TEST(NameScriptInTheGame, englishQuestionWhenWrittenInEnglish) {
     dir.write("userconfig.cfg", "exec velmnam.cfg\r\n");
     ScriptedPrompts prompts;
     test::FakeRunningGame noGame;
+    test::RecordingLauncher launcher;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {kNames, 3, "F5", "F6"}),
+    ASSERT_EQ(generateNameScript({state, prompts, noGame, launcher}, {kNames, 3, "F5", "F6"}),
               Outcome::Generated);
     const std::string cycle = dir.read("velmnam.cfg");
     EXPECT_TRUE(std::all_of(cycle.begin(), cycle.end(), [](char c) {

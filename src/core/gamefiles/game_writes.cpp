@@ -77,18 +77,18 @@ void commitOrReport(history::Change& change, Prompts& prompts) {
 
 namespace velmorax {
 
-Outcome appendBindsAndTell(const ScriptServices& services, history::Change& change,
+Outcome appendBindsAndTell(Prompts& prompts, const SavedNotice& saved, history::Change& change,
                            const std::vector<KeyCommand>& binds, std::string_view files) {
     std::string what;
     for (const KeyCommand& bind : binds) {
         what += (what.empty() ? "" : ", ") + messages::keyAndCommand(bind.key, bind.command);
     }
-    if (!reportIfFailed(change, services.prompts, appendBinds(change, binds), kConfigFileName)) {
+    if (!reportIfFailed(change, prompts, appendBinds(change, binds), kConfigFileName)) {
         return Outcome::WriteFailed;
     }
-    commitOrReport(change, services.prompts);
-    if (services.saved) {
-        services.saved(messages::savedNotice(what, files));
+    commitOrReport(change, prompts);
+    if (saved) {
+        saved(messages::savedNotice(what, files));
     }
     return Outcome::Generated;
 }

@@ -2,6 +2,7 @@
 
 #include "core/gamefiles/change.h"
 #include "core/platform/game_files.h"
+#include "core/platform/launcher.h"
 #include "core/platform/prompts.h"
 #include "core/platform/run_state.h"
 #include "core/platform/running_game.h"
@@ -23,18 +24,36 @@ std::string bindLine(std::string_view key, std::string_view command);
 // Hands a window the notice of what was saved.
 using SavedNotice = std::function<void(const std::string&)>;
 
-// What the flows of the script windows are given.
+// What the flow of every script window is given.
 struct ScriptServices {
     const RunState& state;
     Prompts& prompts;
     RunningGame& runningGame;
-    // Told what was saved after a write that succeeded.
+    // Starts the helper programs of the generator windows.
+    Launcher& launcher;
+    // Told what was saved after a write that succeeded, or once a helper has ended well.
     SavedNotice saved = {};
+    // Told when a helper has ended with an error, after the player has seen it.
+    std::function<void()> helperFailed = {};
 };
 
-// How a click on a script window's OK button ended. Only Generated sets the key boxes that the
-// generation used back to "nichts"; every other outcome leaves the window's entries as they are.
-enum class Outcome { Refused, Cancelled, WriteFailed, Generated };
+// How a click on a script window's OK button ended. Only Generated and Started set the key
+// boxes that the flow used back to "nichts"; every other outcome leaves the window's entries
+// as they are.
+enum class Outcome {
+    Refused,          // a check failed, and its message was shown
+    Cancelled,        // the player said No
+    WriteFailed,      // a write failed, and its message was shown
+    LaunchFailed,     // the helper did not start, and its message was shown
+    Generated,        // the script was written
+    Started,          // the helper was started; it reports its end itself
+    OpenVolumeWindow, // the other-scripts window hands over to the volume window
+};
+
+// True when the flow used the window's keys: it wrote them or handed them to a helper.
+inline bool usedKeys(Outcome outcome) {
+    return outcome == Outcome::Generated || outcome == Outcome::Started;
+}
 
 // One bind: a key and the command it runs.
 struct KeyCommand {
@@ -52,8 +71,8 @@ IoResult appendBinds(history::Change& change, const std::vector<KeyCommand>& bin
 
 // The last step of a click: appends the binds to config.cfg and enters the change into the
 // history. When the write fails, shows the failure message and returns WriteFailed; otherwise
-// hands the notice of what was saved, naming `files`, to services.saved and returns Generated.
-Outcome appendBindsAndTell(const ScriptServices& services, history::Change& change,
+// hands the notice of what was saved, naming `files`, to `saved` and returns Generated.
+Outcome appendBindsAndTell(Prompts& prompts, const SavedNotice& saved, history::Change& change,
                            const std::vector<KeyCommand>& binds,
                            std::string_view files = kConfigFileName);
 

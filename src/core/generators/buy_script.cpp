@@ -106,16 +106,19 @@ BuyNotice buyNotice(int total) {
     return total > 0 && total <= kPistolRoundMoney ? BuyNotice::PistolRound : BuyNotice::None;
 }
 
-GeneratorOutcome generateBuyScript(const BuyEntries& entries, const GeneratorServices& services) {
+Outcome generateBuyScript(const BuyEntries& entries, const ScriptServices& services) {
     Prompts& prompts = services.prompts;
     // Every choice but the "Keine" options sets a number, so all zeros means nothing chosen.
     const BuyCodes codes = buyCodes(entries.chosen, entries.flashbangs, entries.bothTeams);
     if (buyCodes(entries.chosen) == BuyCodes{}) {
         prompts.show(messages::kBuyNothingChosen);
-        return GeneratorOutcome::Stopped;
+        return Outcome::Refused;
     }
-    if (!checkKeyBox(prompts, entries.keyBox) || !confirmGenerate(prompts)) {
-        return GeneratorOutcome::Stopped;
+    if (!checkKeyBox(prompts, entries.keyBox)) {
+        return Outcome::Refused;
+    }
+    if (!confirmGenerate(prompts)) {
+        return Outcome::Cancelled;
     }
     return launchGenerator(services, buyCall(entries.keyBox, codes),
                            {entries.keyBox, "Kaufscript"});

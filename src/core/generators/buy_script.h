@@ -134,6 +134,6 @@ BuyCodes buyCodes(const std::vector<std::string>& chosen, int flashbangs = 1,
 
 // The buy window's OK: something must be chosen, then the key check, the question, and
 // Kaufscript.sub with the key and the thirteen numbers.
-GeneratorOutcome generateBuyScript(const BuyEntries& entries, const GeneratorServices& services);
+Outcome generateBuyScript(const BuyEntries& entries, const ScriptServices& services);
 
 } // namespace velmorax

@@ -10,19 +10,22 @@ HelperCall chatScriptCall(const ChatEntries& entries) {
     return chatCall(mode, entries.keyBox, entries.text, entries.scriptName);
 }
 
-GeneratorOutcome generateChatScript(const ChatEntries& entries, const GeneratorServices& services) {
+Outcome generateChatScript(const ChatEntries& entries, const ScriptServices& services) {
     Prompts& prompts = services.prompts;
     // Only an empty entry is missing: blanks count as content.
     if (entries.scriptName.empty()) {
         prompts.show(messages::kChatNameMissing);
-        return GeneratorOutcome::Stopped;
+        return Outcome::Refused;
     }
     if (entries.text.empty()) {
         prompts.show(messages::kChatTextMissing);
-        return GeneratorOutcome::Stopped;
+        return Outcome::Refused;
     }
-    if (!checkKeyBox(prompts, entries.keyBox) || !confirmGenerate(prompts)) {
-        return GeneratorOutcome::Stopped;
+    if (!checkKeyBox(prompts, entries.keyBox)) {
+        return Outcome::Refused;
+    }
+    if (!confirmGenerate(prompts)) {
+        return Outcome::Cancelled;
     }
     return launchGenerator(services, chatScriptCall(entries),
                            {entries.keyBox, entries.scriptName, "config.cfg, velmscripts.cfg"});

@@ -19,6 +19,6 @@ struct ChatEntries {
 HelperCall chatScriptCall(const ChatEntries& entries);
 
 // The chat window's OK: name, text and key checks, the question, then Chatscript.sub.
-GeneratorOutcome generateChatScript(const ChatEntries& entries, const GeneratorServices& services);
+Outcome generateChatScript(const ChatEntries& entries, const ScriptServices& services);
 
 } // namespace velmorax

@@ -12,12 +12,13 @@ bool checkKeyBox(Prompts& prompts, std::string_view keyBox) {
     return requireKey(prompts, keyBox) && refuseBadKeys(prompts, {keyBox});
 }
 
-GeneratorOutcome launchGenerator(const GeneratorServices& services, const HelperCall& call,
-                                 const HelperWork& work) {
+Outcome launchGenerator(const ScriptServices& services, const HelperCall& call,
+                        const HelperWork& work) {
     if (!mayWriteGameFiles(services.runningGame, services.prompts)) {
-        return GeneratorOutcome::Stopped;
+        return Outcome::Cancelled;
     }
-    const auto ended = [saved = services.saved, failed = services.failed, work](bool succeeded) {
+    const auto ended = [saved = services.saved, failed = services.helperFailed,
+                        work](bool succeeded) {
         if (succeeded && saved) {
             saved(messages::savedNotice(messages::keyAndCommand(work.key, work.what), work.files));
         } else if (!succeeded && failed) {
@@ -29,9 +30,9 @@ GeneratorOutcome launchGenerator(const GeneratorServices& services, const Helper
     recorded.changeId = history::newChangeId();
     if (!launchHelperAndReport(services.launcher, services.prompts, recorded,
                                services.state.workingDir, ended)) {
-        return GeneratorOutcome::Stopped;
+        return Outcome::LaunchFailed;
     }
-    return GeneratorOutcome::Launched;
+    return Outcome::Started;
 }
 
 } // namespace velmorax

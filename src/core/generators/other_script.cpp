@@ -18,15 +18,17 @@ std::string_view otherScriptCaption(int action) {
 
 } // namespace
 
-GeneratorOutcome generateOtherScript(const OtherEntries& entries,
-                                     const GeneratorServices& services) {
+Outcome generateOtherScript(const OtherEntries& entries, const ScriptServices& services) {
     if (entries.action == kVolumeAction) {
-        return GeneratorOutcome::OpenVolumeWindow;
+        return Outcome::OpenVolumeWindow;
     }
     // This window asks before it checks the key.
     Prompts& prompts = services.prompts;
-    if (!confirmGenerate(prompts) || !checkKeyBox(prompts, entries.keyBox)) {
-        return GeneratorOutcome::Stopped;
+    if (!confirmGenerate(prompts)) {
+        return Outcome::Cancelled;
+    }
+    if (!checkKeyBox(prompts, entries.keyBox)) {
+        return Outcome::Refused;
     }
     return launchGenerator(services, otherCall(entries.action, entries.keyBox),
                            {entries.keyBox, std::string(otherScriptCaption(entries.action))});

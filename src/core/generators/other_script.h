@@ -45,7 +45,6 @@ struct OtherEntries {
 
 // The other-scripts window's OK: the volume option hands over to the volume window; any other
 // asks first, then checks the key and starts Anderescript.sub.
-GeneratorOutcome generateOtherScript(const OtherEntries& entries,
-                                     const GeneratorServices& services);
+Outcome generateOtherScript(const OtherEntries& entries, const ScriptServices& services);
 
 } // namespace velmorax

@@ -20,20 +20,19 @@ HelperCall radioScriptCall(int position, const std::string& keyBox) {
     return radioCall(position, keyBox, menuItem.menu, menuItem.item);
 }
 
-GeneratorOutcome generateRadioScript(const RadioEntries& entries,
-                                     const GeneratorServices& services) {
+Outcome generateRadioScript(const RadioEntries& entries, const ScriptServices& services) {
     Prompts& prompts = services.prompts;
     if (!checkKeyBox(prompts, entries.keyBox)) {
-        return GeneratorOutcome::Stopped;
+        return Outcome::Refused;
     }
     const bool selected = entries.position.has_value() && *entries.position >= 0 &&
                           *entries.position < static_cast<int>(kRadioMessages.size());
     if (!selected) {
         prompts.show(messages::kRadioNothingSelected);
-        return GeneratorOutcome::Stopped;
+        return Outcome::Refused;
     }
     if (!confirmGenerate(prompts)) {
-        return GeneratorOutcome::Stopped;
+        return Outcome::Cancelled;
     }
     return launchGenerator(services, radioScriptCall(*entries.position, entries.keyBox),
                            {entries.keyBox, std::string(kRadioMessages[*entries.position])});

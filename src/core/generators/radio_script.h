@@ -64,7 +64,6 @@ struct RadioEntries {
 HelperCall radioScriptCall(int position, const std::string& keyBox);
 
 // The radio window's OK: key check, selection check, the question, then Radioscript.sub.
-GeneratorOutcome generateRadioScript(const RadioEntries& entries,
-                                     const GeneratorServices& services);
+Outcome generateRadioScript(const RadioEntries& entries, const ScriptServices& services);
 
 } // namespace velmorax

@@ -87,8 +87,7 @@ LostBindsOutcome offerLostBinds(const RunState& state, Prompts& prompts, Running
     for (const auto& bind : lost) {
         binds.push_back({bind.key, bind.command});
     }
-    const ScriptServices services{state, prompts, runningGame};
-    return appendBindsAndTell(services, change, binds) == Outcome::Generated
+    return appendBindsAndTell(prompts, {}, change, binds) == Outcome::Generated
                ? LostBindsOutcome::Restored
                : LostBindsOutcome::Failed;
 }

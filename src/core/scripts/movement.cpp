@@ -28,7 +28,7 @@ Outcome generateMovement(const ScriptServices& services, const MovementEntries& 
     }
     history::Change change(services.state.gameDir, history::kMovementChange);
     const std::string_view command = movementCommand(entries.movement);
-    return appendBindsAndTell(services, change, {{entries.key, command}});
+    return appendBindsAndTell(services.prompts, services.saved, change, {{entries.key, command}});
 }
 
 } // namespace velmorax

@@ -107,7 +107,7 @@ Outcome writeNameScript(const ScriptServices& services, const NameScriptEntries&
                                  nameCycleLines(entries, state.language))) {
         return Outcome::WriteFailed;
     }
-    return appendBindsAndTell(services, change,
+    return appendBindsAndTell(services.prompts, services.saved, change,
                               {{entries.switchKey, "nametg"}, {entries.applyKey, "OK"}},
                               "config.cfg, " + nameCycleFileName());
 }

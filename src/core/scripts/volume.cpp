@@ -32,7 +32,7 @@ Outcome askThenAppend(const ScriptServices& services, const Message& keyMissing,
         return Outcome::Cancelled;
     }
     history::Change change(services.state.gameDir, history::kVolumeChange);
-    return appendBindsAndTell(services, change, binds);
+    return appendBindsAndTell(services.prompts, services.saved, change, binds);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/gamefiles/messages.h"
 #include "gui/common/message_text.h"
 #include "gui/common/qt_text.h"
-#include "gui/common/window_set.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -45,10 +44,6 @@ SavedNotice SavedNoticeLabel::receiver() {
             label->showNotice(toQString(text));
         }
     };
-}
-
-ScriptServices scriptServices(WindowServices& services, SavedNoticeLabel& notice) {
-    return {services.state, services.prompts, services.runningGame, notice.receiver()};
 }
 
 } // namespace velmorax

@@ -7,8 +7,6 @@
 
 namespace velmorax {
 
-struct WindowServices;
-
 // A status line at the foot of a writing window: shows what was saved, for a few seconds,
 // without a click. It keeps its size whatever it shows, so the window does not jump; a text
 // too long for it is shortened in the middle and shown whole in its tooltip.
@@ -32,8 +30,5 @@ protected:
 private:
     QTimer m_hideTimer;
 };
-
-// What a script window's flow is given: the window's services and its notice line.
-ScriptServices scriptServices(WindowServices& services, SavedNoticeLabel& notice);
 
 } // namespace velmorax

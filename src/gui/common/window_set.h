@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gamefiles/game_writes.h"
 #include "gui/common/script_windows.h"
 #include "gui/common/window_style.h"
 
@@ -13,11 +14,7 @@
 namespace velmorax {
 
 class KeyCapture;
-class Launcher;
-class Prompts;
-class RunningGame;
 class WindowSet;
-struct RunState;
 
 // What every window of the program is given.
 struct WindowServices {
@@ -27,6 +24,13 @@ struct WindowServices {
     KeyCapture& keyCapture;
     RunningGame& runningGame;
     WindowSet& windows;
+
+    // What a script window's flow is given: these services, the window's notice line and what
+    // to do when its helper fails.
+    ScriptServices scriptServices(SavedNotice saved = {},
+                                  std::function<void()> helperFailed = {}) const {
+        return {state, prompts, runningGame, launcher, std::move(saved), std::move(helperFailed)};
+    }
 };
 
 // Keeps the one instance of each modeless window. A window that was closed (and so deleted)

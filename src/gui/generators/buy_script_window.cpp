@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace velmorax {
 
 namespace {
@@ -84,8 +86,7 @@ void addRow(QGroupBox& frame, QWidget* widget) {
 } // namespace
 
 BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
-    : GeneratorWindow(services, parent, "kaufscripte",
-                      [] { return tr("Kaufscripte generieren"); }) {
+    : ScriptWindow(services, parent, "kaufscripte", [] { return tr("Kaufscripte generieren"); }) {
     // The frames scroll where the screen is too small for them.
     auto* choices = new QWidget;
     QGroupBox* weapons = makeFrame(choices, "gewehre", [] { return tr("Primäre Waffen"); });
@@ -164,7 +165,7 @@ BuyScriptWindow::BuyScriptWindow(WindowServices& services, QWidget* parent)
     layout->addWidget(makeScrollingPane(this, choices), 1);
     layout->addLayout(totalRow());
     layout->addLayout(keyRow(false));
-    layout->addLayout(buttonRow());
+    layout->addLayout(buttonRow(std::bind_front(&BuyScriptWindow::generate, this)));
     showTotal();
 }
 
@@ -210,7 +211,7 @@ void BuyScriptWindow::showTotal() {
     }
 }
 
-GeneratorOutcome BuyScriptWindow::generate(const GeneratorServices& services) {
+Outcome BuyScriptWindow::generate(const ScriptServices& services) {
     BuyEntries entries;
     entries.chosen = chosen();
     entries.keyBox = keyBoxText(*keyBox());
@@ -223,7 +224,7 @@ void BuyScriptWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         showTotal();
     }
-    GeneratorWindow::changeEvent(event);
+    ScriptWindow::changeEvent(event);
 }
 
 } // namespace velmorax

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/generators/generator_window.h"
+#include "gui/common/script_window.h"
 
 #include <QList>
 
@@ -13,17 +13,18 @@ namespace velmorax {
 
 // The window "kaufscripte": one purchase bound to a key through Kaufscript.sub. Each item shows
 // its price, and a line above the key row the purchase's total.
-class BuyScriptWindow final : public GeneratorWindow {
+class BuyScriptWindow final : public ScriptWindow {
     Q_OBJECT
 public:
     BuyScriptWindow(WindowServices& services, QWidget* parent);
 
 protected:
-    GeneratorOutcome generate(const GeneratorServices& services) override;
     // The total and its notice are made of the choice; they follow a language switch too.
     void changeEvent(QEvent* event) override;
 
 private:
+    // OK: runs the window's flow with its entries.
+    Outcome generate(const ScriptServices& services);
     QBoxLayout* totalRow();
     std::vector<std::string> chosen() const;
     void showTotal();

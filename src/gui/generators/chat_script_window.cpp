@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace velmorax {
 
 namespace {
@@ -27,8 +29,7 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name) {
 } // namespace
 
 ChatScriptWindow::ChatScriptWindow(WindowServices& services, QWidget* parent)
-    : GeneratorWindow(services, parent, "chatscripte",
-                      [] { return tr("Chatscripte generieren"); }) {
+    : ScriptWindow(services, parent, "chatscripte", [] { return tr("Chatscripte generieren"); }) {
     QLabel* textLabel = makeLabel(this, "Label1", [] { return tr("Chatzeile"); });
     m_text = makeTextBox(this, "text");
     setUiText(*m_text, "toolTip", [] {
@@ -69,14 +70,14 @@ ChatScriptWindow::ChatScriptWindow(WindowServices& services, QWidget* parent)
     nameRow->addWidget(m_scriptName, 1);
     grid->addLayout(nameRow, 2, 0, 1, 2);
     grid->addLayout(keyRow(false), 3, 0, 1, 2);
-    grid->addLayout(buttonRow(), 4, 0, 1, 2);
+    grid->addLayout(buttonRow(std::bind_front(&ChatScriptWindow::generate, this)), 4, 0, 1, 2);
     grid->addWidget(frame, 2, 2, 3, 1);
     grid->setColumnMinimumWidth(0, twips(4500));
     // A fixed single border: the window keeps its size.
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-GeneratorOutcome ChatScriptWindow::generate(const GeneratorServices& services) {
+Outcome ChatScriptWindow::generate(const ScriptServices& services) {
     const ChatEntries entries{toStdString(m_text->text()), toStdString(m_scriptName->text()),
                               keyBoxText(*keyBox()), m_all->isChecked()};
     return generateChatScript(entries, services);

@@ -11,11 +11,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace velmorax {
 
 OtherScriptWindow::OtherScriptWindow(WindowServices& services, QWidget* parent)
-    : GeneratorWindow(services, parent, "anderescripte",
-                      [] { return tr("Diverse Scripte generieren"); }) {
+    : ScriptWindow(services, parent, "anderescripte",
+                   [] { return tr("Diverse Scripte generieren"); }) {
     auto* layout = new QVBoxLayout(this);
     for (const OtherScriptOption& option : kOtherScriptOptions) {
         auto* button = new QRadioButton(this);
@@ -36,18 +38,18 @@ OtherScriptWindow::OtherScriptWindow(WindowServices& services, QWidget* parent)
     }
     m_options.front()->setChecked(true);
     layout->addLayout(keyRow(true));
-    layout->addLayout(buttonRow());
+    layout->addLayout(buttonRow(std::bind_front(&OtherScriptWindow::generate, this)));
 }
 
-GeneratorOutcome OtherScriptWindow::generate(const GeneratorServices& services) {
+Outcome OtherScriptWindow::generate(const ScriptServices& services) {
     OtherEntries entries{kOtherScriptOptions.front().action, keyBoxText(*keyBox())};
     for (int i = 0; i < m_options.size(); ++i) {
         if (m_options[i]->isChecked()) {
             entries.action = kOtherScriptOptions[static_cast<std::size_t>(i)].action;
         }
     }
-    const GeneratorOutcome outcome = generateOtherScript(entries, services);
-    if (outcome == GeneratorOutcome::OpenVolumeWindow) {
+    const Outcome outcome = generateOtherScript(entries, services);
+    if (outcome == Outcome::OpenVolumeWindow) {
         this->services().windows.show<VolumeWindow>();
     }
     return outcome;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/generators/generator_window.h"
+#include "gui/common/script_window.h"
 
 #include <QList>
 
@@ -10,15 +10,15 @@ namespace velmorax {
 
 // The window "anderescripte": six small one-key scripts through Anderescript.sub, and the way
 // to the volume window.
-class OtherScriptWindow final : public GeneratorWindow {
+class OtherScriptWindow final : public ScriptWindow {
     Q_OBJECT
 public:
     OtherScriptWindow(WindowServices& services, QWidget* parent);
 
-protected:
-    GeneratorOutcome generate(const GeneratorServices& services) override;
-
 private:
+    // OK: runs the window's flow with its entries.
+    Outcome generate(const ScriptServices& services);
+
     QList<QRadioButton*> m_options; // in the order of kOtherScriptOptions
 };
 

@@ -9,11 +9,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace velmorax {
 
 RadioScriptWindow::RadioScriptWindow(WindowServices& services, QWidget* parent)
-    : GeneratorWindow(services, parent, "radioscripte",
-                      [] { return tr("Radioscripte generieren"); }) {
+    : ScriptWindow(services, parent, "radioscripte", [] { return tr("Radioscripte generieren"); }) {
     QLabel* label = makeLabel(this, "Label1", [] { return tr("Radiocommandos"); });
     m_messages = new QComboBox(this);
     m_messages->setObjectName(QStringLiteral("Auswahl"));
@@ -30,10 +31,10 @@ RadioScriptWindow::RadioScriptWindow(WindowServices& services, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(m_messages);
     layout->addLayout(keyRow(true));
-    layout->addLayout(buttonRow());
+    layout->addLayout(buttonRow(std::bind_front(&RadioScriptWindow::generate, this)));
 }
 
-GeneratorOutcome RadioScriptWindow::generate(const GeneratorServices& services) {
+Outcome RadioScriptWindow::generate(const ScriptServices& services) {
     RadioEntries entries{std::nullopt, keyBoxText(*keyBox())};
     if (m_messages->currentIndex() >= 0) {
         entries.position = m_messages->currentIndex();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/generators/generator_window.h"
+#include "gui/common/script_window.h"
 
 class QComboBox;
 
@@ -8,15 +8,15 @@ namespace velmorax {
 
 // The window "radioscripte": one of the 21 radio messages bound to a key through
 // Radioscript.sub.
-class RadioScriptWindow final : public GeneratorWindow {
+class RadioScriptWindow final : public ScriptWindow {
     Q_OBJECT
 public:
     RadioScriptWindow(WindowServices& services, QWidget* parent);
 
-protected:
-    GeneratorOutcome generate(const GeneratorServices& services) override;
-
 private:
+    // OK: runs the window's flow with its entries.
+    Outcome generate(const ScriptServices& services);
+
     QComboBox* m_messages;
 };
 

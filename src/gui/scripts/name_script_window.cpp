@@ -4,7 +4,6 @@
 #include "gui/common/qt_text.h"
 #include "gui/common/saved_notice_label.h"
 #include "gui/common/window_parts.h"
-#include "gui/common/window_set.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,12 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace velmorax {
 
 NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
-    : QWidget(parent)
-    , m_services(services) {
-    setUpScriptWindow(*this, "namensscript", [] { return tr("Namenswechselscript"); });
+    : ScriptWindow(services, parent, "namensscript", [] { return tr("Namenswechselscript"); }) {
 
     auto* layout = new QGridLayout(this);
     for (int k = 1; k <= kMaxNames; ++k) {
@@ -55,6 +54,7 @@ NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
     keyGrid->addWidget(applyButton, 1, 2);
     layout->addWidget(keys, kMaxNames, 0, 1, 2);
 
+    // Buttons of its own: Abbrechen, and neither Enter nor Esc presses one.
     QPushButton* ok = makeButton(this, "ok", [] { return tr("OK"); });
     QPushButton* cancel = makeButton(this, "abbruch", [] { return tr("Abbrechen"); });
     auto* buttonRow = new QHBoxLayout;
@@ -62,8 +62,7 @@ NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
     buttonRow->addStretch(1);
     buttonRow->addWidget(cancel);
     layout->addLayout(buttonRow, kMaxNames + 1, 0, 1, 2);
-    m_notice = new SavedNoticeLabel(this);
-    layout->addWidget(m_notice, kMaxNames + 2, 0, 1, 2);
+    layout->addWidget(notice(), kMaxNames + 2, 0, 1, 2);
 
     // Tab follows the rows as they read. The options are one group, so they stand together
     // after the second name: Tab from the option just chosen leads on to the names it enabled.
@@ -79,9 +78,9 @@ NameScriptWindow::NameScriptWindow(WindowServices& services, QWidget* parent)
         setTabOrder(order[i - 1], order[i]);
     }
 
-    connectKeyButton(*switchButton, *m_switchKey, services.keyCapture);
-    connectKeyButton(*applyButton, *m_applyKey, services.keyCapture);
-    connect(ok, &QPushButton::clicked, this, &NameScriptWindow::generate);
+    addKeyBox(*m_switchKey, *switchButton);
+    addKeyBox(*m_applyKey, *applyButton);
+    runOnClick(*ok, std::bind_front(&NameScriptWindow::generate, this), {m_switchKey, m_applyKey});
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -102,7 +101,7 @@ void NameScriptWindow::enableNames() {
     }
 }
 
-void NameScriptWindow::generate() {
+Outcome NameScriptWindow::generate(const ScriptServices& services) {
     NameScriptEntries entries;
     for (int k = 1; k <= kMaxNames; ++k) {
         entries.names[k - 1] = toStdString(m_names[k - 1]->text());
@@ -110,9 +109,7 @@ void NameScriptWindow::generate() {
     entries.count = nameCount();
     entries.switchKey = keyBoxText(*m_switchKey);
     entries.applyKey = keyBoxText(*m_applyKey);
-    if (generateNameScript(scriptServices(m_services, *m_notice), entries) == Outcome::Generated) {
-        resetKeyBoxes({m_switchKey, m_applyKey});
-    }
+    return generateNameScript(services, entries);
 }
 
 } // namespace velmorax

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/scripts/name_script.h"
-
-#include <QWidget>
+#include "gui/common/script_window.h"
 
 #include <array>
 
@@ -11,12 +10,9 @@ class QRadioButton;
 
 namespace velmorax {
 
-class SavedNoticeLabel;
-struct WindowServices;
-
 // The window "namensscript": two to five player names and the keys that step through them
 // and take the name shown.
-class NameScriptWindow final : public QWidget {
+class NameScriptWindow final : public ScriptWindow {
     Q_OBJECT
 public:
     NameScriptWindow(WindowServices& services, QWidget* parent);
@@ -24,15 +20,14 @@ public:
 private:
     int nameCount() const;
     void enableNames();
-    void generate();
+    // OK: runs the window's flow with its entries.
+    Outcome generate(const ScriptServices& services);
 
-    WindowServices& m_services;
     std::array<QLineEdit*, kMaxNames> m_names{};
     // Option2 to Option5; the first name has no option.
     std::array<QRadioButton*, kMaxNames> m_options{};
     QLineEdit* m_switchKey;
     QLineEdit* m_applyKey;
-    SavedNoticeLabel* m_notice;
 };
 
 } // namespace velmorax

@@ -4,13 +4,14 @@
 #include "gui/common/key_box.h"
 #include "gui/common/saved_notice_label.h"
 #include "gui/common/window_parts.h"
-#include "gui/common/window_set.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace velmorax {
 
@@ -27,11 +28,9 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, UiText tooltip) {
 } // namespace
 
 VolumeWindow::VolumeWindow(WindowServices& services, QWidget* parent)
-    : QWidget(parent)
-    , m_services(services) {
+    : ScriptWindow(services, parent, "vol", [] { return tr("Lautstärke regeln im Spiel"); }) {
     const UiText okTooltip = [] { return tr("Hier klicken, um Script einzurichten"); };
     const UiText cancelTooltip = [] { return tr("Script nicht erstellen"); };
-    setUpScriptWindow(*this, "vol", [] { return tr("Lautstärke regeln im Spiel"); });
 
     QGroupBox* pair = makeFrame(this, "Frame1", [] {
         return tr("Mit diesem Script kann man die Lautstärke während des Spiels herauf- "
@@ -76,30 +75,24 @@ VolumeWindow::VolumeWindow(WindowServices& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pair);
     layout->addWidget(attack);
-    m_notice = new SavedNoticeLabel(this);
-    layout->addWidget(m_notice);
+    layout->addWidget(notice());
 
-    connectKeyButton(*louderKey, *m_louder, services.keyCapture);
-    connectKeyButton(*quieterKey, *m_quieter, services.keyCapture);
-    connectKeyButton(*attackKey, *m_attack, services.keyCapture);
-    connect(pairOk, &QPushButton::clicked, this, &VolumeWindow::generatePair);
-    connect(attackOk, &QPushButton::clicked, this, &VolumeWindow::generateAttack);
+    // Each section resets only its own keys. Neither Enter nor Esc presses a button here.
+    addKeyBox(*m_louder, *louderKey);
+    addKeyBox(*m_quieter, *quieterKey);
+    addKeyBox(*m_attack, *attackKey);
+    runOnClick(*pairOk, std::bind_front(&VolumeWindow::generatePair, this), {m_louder, m_quieter});
+    runOnClick(*attackOk, std::bind_front(&VolumeWindow::generateAttack, this), {m_attack});
     connect(pairCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(attackCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void VolumeWindow::generatePair() {
-    const VolumePair keys{keyBoxText(*m_louder), keyBoxText(*m_quieter)};
-    if (generateVolumePair(scriptServices(m_services, *m_notice), keys) == Outcome::Generated) {
-        resetKeyBoxes({m_louder, m_quieter});
-    }
+Outcome VolumeWindow::generatePair(const ScriptServices& services) {
+    return generateVolumePair(services, {keyBoxText(*m_louder), keyBoxText(*m_quieter)});
 }
 
-void VolumeWindow::generateAttack() {
-    if (generateQuietAttack(scriptServices(m_services, *m_notice), keyBoxText(*m_attack)) ==
-        Outcome::Generated) {
-        resetKeyBoxes({m_attack});
-    }
+Outcome VolumeWindow::generateAttack(const ScriptServices& services) {
+    return generateQuietAttack(services, keyBoxText(*m_attack));
 }
 
 } // namespace velmorax

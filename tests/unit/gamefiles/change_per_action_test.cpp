@@ -57,13 +57,15 @@ protected:
     TempDir work;
     RunState state;
     test::FakeRunningGame noGame;
+    test::RecordingLauncher launcher;
 };
 
 TEST_F(OneChangePerAction, theNameScriptsSixFilesAreOneChange) {
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateNameScript({state, prompts, noGame}, {{"Alpha", "Beta"}, 2, "F5", "F6"}),
-              Outcome::Generated);
+    ASSERT_EQ(
+        generateNameScript({state, prompts, noGame, launcher}, {{"Alpha", "Beta"}, 2, "F5", "F6"}),
+        Outcome::Generated);
     const auto entries = journal().entries;
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(fileNames(entries[0]), (std::vector<std::string>{"velmnam1.cfg", "velmnam2.cfg",
@@ -89,12 +91,11 @@ TEST_F(OneChangePerAction, aHelperRecordsUnderTheIdTheWindowPassed) {
 
 TEST_F(OneChangePerAction, aGeneratorWindowHandsItsHelperANewChangeEachClick) {
     ScriptedPrompts prompts;
-    test::RecordingLauncher launcher;
-    const GeneratorServices services{state, prompts, launcher, noGame};
+    const ScriptServices services{state, prompts, noGame, launcher};
     ASSERT_EQ(launchGenerator(services, otherCall(2, "F6"), {"F6", "adjust_crosshair"}),
-              GeneratorOutcome::Launched);
+              Outcome::Started);
     ASSERT_EQ(launchGenerator(services, otherCall(2, "F7"), {"F7", "adjust_crosshair"}),
-              GeneratorOutcome::Launched);
+              Outcome::Started);
     ASSERT_EQ(launcher.calls.size(), 2u);
     std::vector<std::string> ids;
     for (const auto& call : launcher.calls) {

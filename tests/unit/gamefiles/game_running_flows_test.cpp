@@ -53,8 +53,7 @@ struct RunningGameDir {
         return found;
     }
 
-    ScriptServices script() { return {state, prompts, game}; }
-    GeneratorServices generator() { return {state, prompts, launcher, game}; }
+    ScriptServices services() { return {state, prompts, game, launcher}; }
 
     TempDir dir;
     RunState state;
@@ -110,24 +109,24 @@ INSTANTIATE_TEST_SUITE_P(
         WritingClick{"volumePair",
                      {kAsk},
                      [](RunningGameDir& run) {
-                         return generateVolumePair(run.script(), {"KP_PLUS", "KP_MINUS"}) ==
+                         return generateVolumePair(run.services(), {"KP_PLUS", "KP_MINUS"}) ==
                                 Outcome::Generated;
                      }},
         WritingClick{"quietAttack",
                      {kAsk},
                      [](RunningGameDir& run) {
-                         return generateQuietAttack(run.script(), "MOUSE1") == Outcome::Generated;
+                         return generateQuietAttack(run.services(), "MOUSE1") == Outcome::Generated;
                      }},
         WritingClick{"movement",
                      {kAsk},
                      [](RunningGameDir& run) {
-                         return generateMovement(run.script(), {"f", Movement::ToggleDuck}) ==
+                         return generateMovement(run.services(), {"f", Movement::ToggleDuck}) ==
                                 Outcome::Generated;
                      }},
         WritingClick{"nameScript",
                      {kAsk},
                      [](RunningGameDir& run) {
-                         return generateNameScript(run.script(), {kNames, 2, "F5", "F6"}) ==
+                         return generateNameScript(run.services(), {kNames, 2, "F5", "F6"}) ==
                                 Outcome::Generated;
                      }},
         WritingClick{"editorConfig",
@@ -149,26 +148,24 @@ INSTANTIATE_TEST_SUITE_P(
         WritingClick{"chat",
                      {kAsk},
                      [](RunningGameDir& run) {
-                         return generateChatScript({"gg", "gg", "F5", true}, run.generator()) ==
-                                GeneratorOutcome::Launched;
+                         return generateChatScript({"gg", "gg", "F5", true}, run.services()) ==
+                                Outcome::Started;
                      }},
         WritingClick{"radio",
                      {kAsk},
                      [](RunningGameDir& run) {
-                         return generateRadioScript({13, "F5"}, run.generator()) ==
-                                GeneratorOutcome::Launched;
+                         return generateRadioScript({13, "F5"}, run.services()) == Outcome::Started;
                      }},
-        WritingClick{"buy",
-                     {kAsk},
-                     [](RunningGameDir& run) {
-                         return generateBuyScript({{"m249"}, "F5"}, run.generator()) ==
-                                GeneratorOutcome::Launched;
-                     }},
+        WritingClick{
+            "buy",
+            {kAsk},
+            [](RunningGameDir& run) {
+                return generateBuyScript({{"m249"}, "F5"}, run.services()) == Outcome::Started;
+            }},
         WritingClick{"other",
                      {kAsk},
                      [](RunningGameDir& run) {
-                         return generateOtherScript({6, "F5"}, run.generator()) ==
-                                GeneratorOutcome::Launched;
+                         return generateOtherScript({6, "F5"}, run.services()) == Outcome::Started;
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -176,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WhileTheGameRunsRefused, aFailedCheckDoesNotLookForTheGame) {
     RunningGameDir run;
     run.prompts.expect(messages::kKeyMissing);
-    EXPECT_EQ(generateMovement(run.script(), {"nichts", Movement::DuckJump}), Outcome::Refused);
+    EXPECT_EQ(generateMovement(run.services(), {"nichts", Movement::DuckJump}), Outcome::Refused);
     EXPECT_EQ(run.game.checks, 0);
 }
 

@@ -26,7 +26,7 @@ struct GeneratorRun {
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
     test::FakeRunningGame runningGame;
-    GeneratorServices services{state, prompts, launcher, runningGame};
+    ScriptServices services{state, prompts, runningGame, launcher};
 
     // Answers the question with Yes.
     void confirmYes() { prompts.expect(messages::kConfirmGenerate, Answer::Yes); }
@@ -43,10 +43,11 @@ struct GeneratorRun {
     }
 };
 
-// A click that ends before the launch: which messages in which order.
+// A click that ends before the launch: which messages in which order. A No cancels; every
+// other stop is a refusal.
 struct StopCase {
     const char* name;
-    std::function<GeneratorOutcome(const GeneratorServices&)> click;
+    std::function<Outcome(const ScriptServices&)> click;
     std::vector<Message> messages; // shown in this order
     Answer questionAnswer = Answer::Yes;
 };
@@ -64,7 +65,8 @@ TEST_P(GeneratorStops, showOnlyTheirMessagesAndStartNothing) {
                                         ? GetParam().questionAnswer
                                         : Answer::Ok);
     }
-    EXPECT_EQ(GetParam().click(run.services), GeneratorOutcome::Stopped);
+    EXPECT_EQ(GetParam().click(run.services),
+              GetParam().questionAnswer == Answer::No ? Outcome::Cancelled : Outcome::Refused);
     EXPECT_TRUE(run.launcher.calls.empty());
 }
 
@@ -72,18 +74,18 @@ ChatEntries chat(std::string text, std::string name, std::string key) {
     return {std::move(text), std::move(name), std::move(key), true};
 }
 auto chatClick(ChatEntries entries) {
-    return [entries](const GeneratorServices& s) { return generateChatScript(entries, s); };
+    return [entries](const ScriptServices& s) { return generateChatScript(entries, s); };
 }
 auto radioClick(std::optional<int> position, std::string key) {
-    return [=](const GeneratorServices& s) { return generateRadioScript({position, key}, s); };
+    return [=](const ScriptServices& s) { return generateRadioScript({position, key}, s); };
 }
 auto buyClick(Strings chosen, std::string key, int flashbangs = 1, bool bothTeams = false) {
-    return [=](const GeneratorServices& s) {
+    return [=](const ScriptServices& s) {
         return generateBuyScript({chosen, key, flashbangs, bothTeams}, s);
     };
 }
 auto otherClick(int action, std::string key) {
-    return [=](const GeneratorServices& s) { return generateOtherScript({action, key}, s); };
+    return [=](const ScriptServices& s) { return generateOtherScript({action, key}, s); };
 }
 
 const Message& kName = messages::kChatNameMissing;
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Clicks that reach the launch: the arguments handed over and the command-line text.
 struct LaunchCase {
     const char* name;
-    std::function<GeneratorOutcome(const GeneratorServices&)> click;
+    std::function<Outcome(const ScriptServices&)> click;
     HelperCall call; // what the window describes
     std::string program;
     Strings arguments;
@@ -148,7 +150,7 @@ class GeneratorLaunches : public testing::TestWithParam<LaunchCase> {};
 TEST_P(GeneratorLaunches, passTheKeyBoxAndTheirArgumentsAsAList) {
     GeneratorRun run;
     run.confirmYes();
-    EXPECT_EQ(GetParam().click(run.services), GeneratorOutcome::Launched);
+    EXPECT_EQ(GetParam().click(run.services), Outcome::Started);
     run.expectLaunch(GetParam().program, GetParam().arguments);
     EXPECT_EQ(GetParam().call.commandLine(), GetParam().commandLine);
     EXPECT_EQ(GetParam().call.argumentList(), GetParam().arguments);
@@ -212,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GeneratorLaunch, failureSaysWhichProgramAndLeavesTheWindowAsItWas) {
     const struct {
-        std::function<GeneratorOutcome(const GeneratorServices&)> click;
+        std::function<Outcome(const ScriptServices&)> click;
         const char* program;
     } rows[] = {
         {chatClick(teamChat), "Chatscript.sub"},
@@ -225,7 +227,7 @@ TEST(GeneratorLaunch, failureSaysWhichProgramAndLeavesTheWindowAsItWas) {
         run.launcher.startSucceeds = false;
         run.confirmYes();
         run.prompts.expect(messages::helperNotStartedMessage(row.program));
-        EXPECT_EQ(row.click(run.services), GeneratorOutcome::Stopped) << row.program;
+        EXPECT_EQ(row.click(run.services), Outcome::LaunchFailed) << row.program;
         EXPECT_EQ(run.launcher.calls.size(), 1u);
     }
 }
@@ -234,7 +236,7 @@ TEST(OtherScript, volumeOpensItsWindowWithoutQuestionOrKeyCheck) {
     for (const char* key : {"nichts", "F5", "\""}) {
         GeneratorRun run;
         EXPECT_EQ(generateOtherScript({kVolumeAction, key}, run.services),
-                  GeneratorOutcome::OpenVolumeWindow);
+                  Outcome::OpenVolumeWindow);
         EXPECT_TRUE(run.launcher.calls.empty());
     }
 }
@@ -372,7 +374,7 @@ namespace {
 // in an error box, a success hands the notice of what was saved to the window.
 struct HelperEndCase {
     const char* name;
-    std::function<GeneratorOutcome(const GeneratorServices&)> click;
+    std::function<Outcome(const ScriptServices&)> click;
     bool succeeded;
     const char* errorOutput; // what the helper wrote to its standard error
     std::string errorText;   // the error box's text; empty when none is shown
@@ -389,11 +391,10 @@ TEST_P(HelperEnd, failureIsShownAndSuccessIsTold) {
     GeneratorRun run;
     run.launcher.exitAtOnce.reset();
     std::vector<std::string> notices;
-    const GeneratorServices services{
-        run.state, run.prompts, run.launcher, run.runningGame,
-        [&notices](const std::string& text) { notices.push_back(text); }};
+    const ScriptServices services{run.state, run.prompts, run.runningGame, run.launcher,
+                                  [&notices](const std::string& text) { notices.push_back(text); }};
     run.confirmYes();
-    EXPECT_EQ(GetParam().click(services), GeneratorOutcome::Launched);
+    EXPECT_EQ(GetParam().click(services), Outcome::Started);
     // Nothing is said before the helper has ended.
     EXPECT_TRUE(notices.empty());
     ASSERT_EQ(run.launcher.calls.size(), 1u);

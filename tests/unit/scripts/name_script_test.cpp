@@ -2,6 +2,7 @@
 #include "core/scripts/messages.h"
 #include "core/scripts/name_script.h"
 #include "support/fake_running_game.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -22,8 +23,10 @@ struct Generated {
         state.gameDir = dir.dirText();
         ScriptedPrompts prompts;
         test::FakeRunningGame noGame;
+        test::RecordingLauncher launcher;
         prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-        EXPECT_EQ(generateNameScript({state, prompts, noGame}, entries), Outcome::Generated);
+        EXPECT_EQ(generateNameScript({state, prompts, noGame, launcher}, entries),
+                  Outcome::Generated);
     }
 };
 
@@ -94,8 +97,9 @@ TEST(NameScript, aSecondGenerationReplacesTheFilesAndAppendsAgain) {
     Generated game({kNames, 5, "F5", "F6"});
     ScriptedPrompts prompts;
     test::FakeRunningGame noGame;
+    test::RecordingLauncher launcher;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-    ASSERT_EQ(generateNameScript({game.state, prompts, noGame},
+    ASSERT_EQ(generateNameScript({game.state, prompts, noGame, launcher},
                                  {{"Eins", "Zwei", "", "", ""}, 2, "F7", "F8"}),
               Outcome::Generated);
     EXPECT_EQ(game.dir.read("velmnam1.cfg"), "name \"Eins\"\r\n");
@@ -114,9 +118,10 @@ TEST(NameScript, aReadOnlyNameFileStopsBeforeTheCycleAndConfigCfg) {
     std::filesystem::permissions(dir.file("velmnam2.cfg"), std::filesystem::perms::owner_read);
     ScriptedPrompts prompts;
     test::FakeRunningGame noGame;
+    test::RecordingLauncher launcher;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::writeFailedMessage(state.gameFile("velmnam2.cfg")));
-    EXPECT_EQ(generateNameScript({state, prompts, noGame}, {kNames, 2, "F5", "F6"}),
+    EXPECT_EQ(generateNameScript({state, prompts, noGame, launcher}, {kNames, 2, "F5", "F6"}),
               Outcome::WriteFailed);
     EXPECT_EQ(dir.read("velmnam2.cfg"), "name \"Alt\"\r\n");
     EXPECT_FALSE(dir.exists("velmnam.cfg"));

@@ -4,6 +4,7 @@
 #include "core/scripts/name_script.h"
 #include "core/scripts/volume.h"
 #include "support/fake_running_game.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -16,6 +17,7 @@ namespace velmorax {
 namespace {
 
 using test::FakeRunningGame;
+using test::RecordingLauncher;
 using test::ScriptedPrompts;
 using test::TempDir;
 
@@ -98,7 +100,8 @@ TEST_P(Flow, checksAsksAndAppendsInItsOrder) {
         prompts.expect(*step.message, step.answer);
     }
     FakeRunningGame noGame;
-    EXPECT_EQ(flowCase.click({game.state, prompts, noGame}), flowCase.outcome);
+    RecordingLauncher launcher;
+    EXPECT_EQ(flowCase.click({game.state, prompts, noGame, launcher}), flowCase.outcome);
     EXPECT_EQ(game.config(), kOldConfig + flowCase.appended.value_or(""));
     if (flowCase.outcome != Outcome::Generated) {
         EXPECT_FALSE(game.dir.exists("velmnam.cfg"));
@@ -293,7 +296,8 @@ TEST(ScriptFlows, configCfgThatDidNotExistBeginsWithTheEmptyLine) {
     ScriptedPrompts prompts;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes);
     FakeRunningGame noGame;
-    ASSERT_EQ(generateMovement({state, prompts, noGame}, {"SPACE", Movement::DuckJump}),
+    RecordingLauncher launcher;
+    ASSERT_EQ(generateMovement({state, prompts, noGame, launcher}, {"SPACE", Movement::DuckJump}),
               Outcome::Generated);
     EXPECT_EQ(dir.read("config.cfg"), "\r\nbind \"SPACE\" \"+duckjump\"\r\n");
 }
@@ -304,8 +308,9 @@ TEST(ScriptFlows, generatingTwiceAppendsTwice) {
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::kConfirmGenerate, Answer::Yes);
     FakeRunningGame noGame;
-    generateQuietAttack({game.state, prompts, noGame}, "MOUSE1");
-    generateQuietAttack({game.state, prompts, noGame}, "MOUSE1");
+    RecordingLauncher launcher;
+    generateQuietAttack({game.state, prompts, noGame, launcher}, "MOUSE1");
+    generateQuietAttack({game.state, prompts, noGame, launcher}, "MOUSE1");
     EXPECT_EQ(game.config(),
               kOldConfig +
                   "\r\nbind \"MOUSE1\" \"+schuss\"\r\n\r\nbind \"MOUSE1\" \"+schuss\"\r\n");
@@ -332,7 +337,8 @@ TEST_P(WriteFailure, readOnlyConfigCfgIsReportedAndKeptAsItWas) {
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::writeFailedMessage(game.state.gameFile("config.cfg")));
     FakeRunningGame noGame;
-    EXPECT_EQ(GetParam().click({game.state, prompts, noGame}), Outcome::WriteFailed);
+    RecordingLauncher launcher;
+    EXPECT_EQ(GetParam().click({game.state, prompts, noGame, launcher}), Outcome::WriteFailed);
     EXPECT_EQ(game.config(), kOldConfig);
 }
 
@@ -344,7 +350,8 @@ TEST_P(WriteFailure, missingGameDirIsReported) {
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::writeFailedMessage(state.gameFile(GetParam().failingFile)));
     FakeRunningGame noGame;
-    EXPECT_EQ(GetParam().click({state, prompts, noGame}), Outcome::WriteFailed);
+    RecordingLauncher launcher;
+    EXPECT_EQ(GetParam().click({state, prompts, noGame, launcher}), Outcome::WriteFailed);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -375,9 +382,10 @@ TEST(ScriptFlows, savedWritesTellTheWindowWhatWasSaved) {
         GameDir game;
         ScriptedPrompts prompts;
         FakeRunningGame noGame;
+        RecordingLauncher launcher;
         std::vector<std::string> notices;
         prompts.expect(messages::kConfirmGenerate, Answer::Yes);
-        EXPECT_EQ(row.click({game.state, prompts, noGame,
+        EXPECT_EQ(row.click({game.state, prompts, noGame, launcher,
                              [&notices](const std::string& text) { notices.push_back(text); }}),
                   Outcome::Generated);
         EXPECT_EQ(notices, std::vector<std::string>{row.notice});
@@ -390,13 +398,14 @@ TEST(ScriptFlows, aFailedWriteTellsNothing) {
     state.gameDir = dir.dirText() + "fehlt" + kSeparator;
     ScriptedPrompts prompts;
     FakeRunningGame noGame;
+    RecordingLauncher launcher;
     bool told = false;
     prompts.expect(messages::kConfirmGenerate, Answer::Yes)
         .expect(messages::writeFailedMessage(state.gameFile("config.cfg")));
-    EXPECT_EQ(
-        generateMovement({state, prompts, noGame, [&told](const std::string&) { told = true; }},
-                         {"f", Movement::ToggleDuck}),
-        Outcome::WriteFailed);
+    EXPECT_EQ(generateMovement(
+                  {state, prompts, noGame, launcher, [&told](const std::string&) { told = true; }},
+                  {"f", Movement::ToggleDuck}),
+              Outcome::WriteFailed);
     EXPECT_FALSE(told);
 }
 
