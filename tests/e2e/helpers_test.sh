@@ -84,7 +84,8 @@ main=$(wait_window "Velmorax")
 # Setup writes the alias file last.
 wait_file_contains "$GAME/velmalias.cfg" "exec velmscripts.cfg"
 starts_with_marker || fail "velmalias.cfg was not written"
-[[ "$(cat "$GAME/userconfig.cfg")" == "$(crlf 'fps_max 100' 'exec velmalias.cfg')" ]] ||
+# The file's own LF line ends are kept, and the new line takes them too.
+cmp -s "$GAME/userconfig.cfg" <(printf 'fps_max 100\nexec velmalias.cfg\n') ||
     fail "userconfig.cfg: $(cat -A "$GAME/userconfig.cfg")"
 
 echo "the buy window starts Kaufscript.sub, which appends the bind"
